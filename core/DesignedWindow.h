@@ -1,0 +1,126 @@
+#pragma once
+// The base of every window: a fixed-size content area of the designed size
+// (the menu bar sits above it, so designed coordinates stay exact), controls
+// placed by their designed Left/Top/Width/Height, the shared menu bar, menu
+// handlers bound by item name, the default button, the open and close
+// handlers, and the single-instance accessor.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QPushButton;
+class QLabel;
+
+class DesignedWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit DesignedWindow(QWidget* parent = nullptr);
+    ~DesignedWindow() override;
+
+    // The window's open, close and menu-enabling handlers.
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_EnableMenuItems() {}
+
+    // Size of the content area, in designed pixels.
+    void setDesignedSize(int width, int height);
+    QSize designedSize() const;
+    QWidget* content() const { return m_content; }
+
+    // Creates a control as a child of the content area at its designed place.
+    template <class T, class... Args>
+    T* place(const QString& name, int left, int top, int width, int height, Args&&... args)
+    {
+        return placeOn<T>(m_content, name, left, top, width, height, std::forward<Args>(args)...);
+    }
+    // Creates a control on another control; the position is still given in
+    // the window's content coordinates.
+    template <class T, class... Args>
+    T* placeOn(QWidget* container, const QString& name, int left, int top, int width, int height,
+               Args&&... args)
+    {
+        T* control = new T(std::forward<Args>(args)..., container);
+        control->setObjectName(name);
+        const QPoint origin = container == m_content ? QPoint() : container->mapTo(m_content, QPoint());
+        control->setGeometry(left - origin.x(), top - origin.y(), width, height);
+        return control;
+    }
+    // A static text showing plain text only.
+    QLabel* placeText(const QString& name, int left, int top, int width, int height,
+                      QWidget* container = nullptr);
+
+    void setBackgroundColor(const QColor& color);
+
+    // A window designed without a close box ignores close requests from the
+    // window manager; closing from the program always proceeds.
+    void setCloseBox(bool hasCloseBox);
+    bool hasCloseBox() const { return m_closeBox; }
+
+    // Return and Enter press this button while it is enabled.
+    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    QPushButton* defaultButton() const { return m_defaultButton; }
+
+    // Shows the window, or brings it to the front when it is open already.
+    void Show();
+
+    // Installs the shared menu bar (again); harmless when already installed.
+    void installMenuBar();
+
+    // Menu handlers bound by item name; returns false when this window binds none.
+    void bindMenuHandler(const QString& itemName, std::function<bool()> handler);
+    bool hasMenuHandler(const QString& itemName) const;
+    bool runMenuHandler(const QString& itemName);
+
+    // The interface font at a designed size (pixels at 72 dpi).
+    static QFont interfaceFont(int pixelSize, bool bold = false);
+    static void setTextColor(QWidget* control, const QColor& color);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    virtual void forgetInstance() = 0;
+
+private:
+    QWidget* m_content = nullptr;
+    QPushButton* m_defaultButton = nullptr;
+    bool m_closeBox = true;
+    bool m_closed = false;
+    QHash<QString, std::function<bool()>> m_menuHandlers;
+};
+
+// The single-instance accessor. The constructor registers the window first
+// thing, so while it is being built and while its open handler runs,
+// instance() returns this same window and never builds a second one.
+template <class W>
+class DesignedWindowT : public DesignedWindow
+{
+public:
+    // The open window, or a new one: built from its design, shown, then opened.
+    static W* instance()
+    {
+        if (s_instance)
+            return s_instance;
+        W* window = new W;
+        window->show();
+        window->Event_Open();
+        return window;
+    }
+    // The open (or opening) window, or null; never creates one.
+    static W* existing() { return s_instance; }
+
+protected:
+    DesignedWindowT() { s_instance = static_cast<W*>(this); }
+    ~DesignedWindowT() override { forgetInstance(); }
+    void forgetInstance() override
+    {
+        if (s_instance == static_cast<W*>(this))
+            s_instance = nullptr;
+    }
+
+private:
+    static inline W* s_instance = nullptr;
+};

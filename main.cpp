@@ -1,0 +1,9 @@
+#include "core/App.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    return App::run();
+}

@@ -1,0 +1,149 @@
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTime>
+
+namespace platform {
+
+namespace {
+
+// One player per sound file, made on its first play and kept for the run.
+QHash<QString, QSoundEffect*>& players()
+{
+    static QHash<QString, QSoundEffect*> map;
+    return map;
+}
+
+void realPlaySoundFile(const QString& path)
+{
+    QSoundEffect*& effect = players()[path];
+    if (!effect) {
+        effect = new QSoundEffect(QCoreApplication::instance());
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+}
+
+void realShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::unique_ptr<QPrinter> realAskForPage()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+void realOpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+double realRandomReal() { return QRandomGenerator::global()->generateDouble(); }
+
+bool realSystemVersion(int&) { return false; }
+
+QString realShortDate() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString realShortTime() { return QLocale().toString(QTime::currentTime(), QLocale::ShortFormat); }
+
+} // namespace
+
+std::function<void(const QString&)> playSoundFile = realPlaySoundFile;
+std::function<void(const QString&)> showMessage = realShowMessage;
+std::function<std::unique_ptr<QPrinter>()> askForPage = realAskForPage;
+std::function<void(const QUrl&)> openUrlHandler = realOpenUrl;
+std::function<double()> randomReal = realRandomReal;
+std::function<bool(int&)> systemVersion = realSystemVersion;
+std::function<QString()> shortDate = realShortDate;
+std::function<QString()> shortTime = realShortTime;
+std::function<void(const QHostAddress&, quint16, const QByteArray&)> datagramSink;
+QString resourceFolderOverride;
+QString programFolderOverride;
+
+void resetSeams()
+{
+    playSoundFile = realPlaySoundFile;
+    showMessage = realShowMessage;
+    askForPage = realAskForPage;
+    openUrlHandler = realOpenUrl;
+    randomReal = realRandomReal;
+    systemVersion = realSystemVersion;
+    shortDate = realShortDate;
+    shortTime = realShortTime;
+    datagramSink = nullptr;
+    resourceFolderOverride.clear();
+    programFolderOverride.clear();
+}
+
+bool openLink(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")
+                           && scheme != QLatin1String("mailto")))
+        return false;
+    openUrlHandler(url);
+    return true;
+}
+
+void setTypeAndCreator(const QString&, const QString&, const QString&) {}
+
+QString preferencesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString applicationSupportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString programFolder()
+{
+    if (!programFolderOverride.isEmpty())
+        return programFolderOverride;
+    return QCoreApplication::applicationDirPath();
+}
+
+QString resourceFolder()
+{
+    if (!resourceFolderOverride.isEmpty())
+        return resourceFolderOverride;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1String("/../Resources"));
+}
+
+void beginPointPage(QPainter& painter, QPrinter& printer)
+{
+    painter.begin(&printer);
+    const double scale = printer.resolution() / 72.0;
+    painter.scale(scale, scale);
+}
+
+void drawTextLines(QPainter& painter, double x, double y, const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const double step = QFontMetricsF(painter.font()).lineSpacing();
+    const QStringList lines = text.split(lineEnd);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QPointF(x, y + i * step), lines.at(i));
+}
+
+} // namespace platform
