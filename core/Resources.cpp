@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <memory>
+
 namespace {
 
 // Every cache of the run, so it can be released in one place.
-struct PictureCache { QPixmap picture; };
+struct PictureCache { std::shared_ptr<QPixmap> picture; };
 struct SoundCache { bool loaded = false; Sound sound; };
 struct TextCache { bool loaded = false; QString text; };
 
@@ -35,7 +37,7 @@ QString resourceFile(const QString& name)
 QPixmap picture(PictureId id, const char* fileName)
 {
     PictureCache& cache = g_pictures[id];
-    if (cache.picture.isNull()) {
+    if (!cache.picture) {
         const QString path = resourceFile(QString::fromLatin1(fileName));
         if (!path.isEmpty()) {
             // The content decides the format, whatever the file is called.
@@ -43,10 +45,10 @@ QPixmap picture(PictureId id, const char* fileName)
             reader.setDecideFormatFromContent(true);
             const QImage image = reader.read();
             if (!image.isNull())
-                cache.picture = QPixmap::fromImage(image);
+                cache.picture = std::make_shared<QPixmap>(QPixmap::fromImage(image));
         }
     }
-    return cache.picture;
+    return cache.picture ? *cache.picture : QPixmap();
 }
 
 // A sound file must be a RIFF/WAVE file; anything else counts as missing.

@@ -8,6 +8,8 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QMenu>
 #include <QDir>
 #include <QFile>
@@ -145,6 +147,13 @@ bool chooseMenuItem(const QString& name)
         return false;
     action->trigger();
     return true;
+}
+
+void closeFromWindowManager(QWidget* window)
+{
+    window->winId();
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle());
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -66,6 +66,9 @@ void startApp();
 // first; a disabled item does nothing. Returns whether the item ran.
 bool chooseMenuItem(const QString& name);
 
+// Asks a window to close as the window manager does (its close box).
+void closeFromWindowManager(QWidget* window);
+
 // Writes a small file (creating its folder).
 void writeFile(const QString& path, const QByteArray& bytes);
 
