@@ -1,0 +1,185 @@
+// Pictures, sounds and help texts come from the resource folder, each with its
+// own caching rule: a missing picture is looked for again at every call, a
+// sound or a help text only once. Files that are not what they claim to be
+// count as missing.
+#include "core/Resources.h"
+#include "core/mGlobals.h"
+#include "platform/Platform.h"
+#include "tests/support/TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+using namespace vkt::test;
+
+namespace {
+QByteArray pngBytes(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray waveBytes()
+{
+    // A minimal 16-bit mono WAV header with no samples.
+    QByteArray b("RIFF");
+    b += QByteArray::fromHex("24000000");
+    b += "WAVEfmt ";
+    b += QByteArray::fromHex("10000000010001002256000044ac00000200100064617461" "00000000");
+    return b;
+}
+} // namespace
+
+class TestResources : public QObject
+{
+    Q_OBJECT
+    QString m_folder;
+
+    QString file(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
+
+private slots:
+    void init()
+    {
+        resetAll();
+        m_folder = homePath() + QStringLiteral("/Resources");
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+        platform::resourceFolderOverride = m_folder;
+    }
+
+    void realResourceFolderSitsBesideTheProgramFolder()
+    {
+        platform::resourceFolderOverride.clear();
+        QCOMPARE(platform::resourceFolder(),
+                 QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources")));
+    }
+
+    void missingPictureIsLookedForAgainThenKept()
+    {
+        QVERIFY(multi().isNull());
+        QVERIFY(multi().isNull());
+        writeFile(file(QStringLiteral("multi.pict")), pngBytes(10, 8));
+        QCOMPARE(multi().size(), QSize(10, 8));
+        // Loaded once: a later change on disk is not read again.
+        writeFile(file(QStringLiteral("multi.pict")), pngBytes(3, 3));
+        QCOMPARE(multi().size(), QSize(10, 8));
+    }
+
+    void picturesUseTheirExactNames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("which");
+        QTest::newRow("exclsmall") << "exclsmall.pict" << 0;
+        QTest::newRow("maker name, no extension") << "VKTCompNamPict" << 1;
+        QTest::newRow("banner, no extension") << "pResultsBanner" << 2;
+        QTest::newRow("star print") << "pAwardStarPrint.pict" << 3;
+        QTest::newRow("star screen") << "pAwardStarOnScreen.pict" << 4;
+        QTest::newRow("chart") << "multTableSmallPict.pict" << 5;
+    }
+    void picturesUseTheirExactNames()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, which);
+        QPixmap (*const accessors[])() = {exclsmall, VKTCompNamPict, pResultsBanner, pAwardStarPrint,
+                                          pAwardStarOnScreen, multTableSmallPict};
+        QVERIFY(accessors[which]().isNull());
+        writeFile(file(fileName), pngBytes(4, 5));
+        QCOMPARE(accessors[which]().size(), QSize(4, 5));
+    }
+
+    void notAPictureCountsAsMissing()
+    {
+        writeFile(file(QStringLiteral("multi.pict")), "this is not a picture");
+        QVERIFY(multi().isNull());
+        QDir().mkpath(file(QStringLiteral("exclsmall.pict"))); // a folder of that name
+        QVERIFY(exclsmall().isNull());
+    }
+
+    void missingSoundStaysSilentForTheRun()
+    {
+        QVERIFY(!Clunk().isValid());
+        writeFile(file(QStringLiteral("Clunk")), waveBytes());
+        QVERIFY(!Clunk().isValid());
+        mPlaySound(Clunk());
+        QVERIFY(rec().sounds.isEmpty());
+    }
+
+    void soundLoadsOnceAndPlaysOnlyWithSoundOn()
+    {
+        writeFile(file(QStringLiteral("correct")), waveBytes());
+        QVERIFY(correct().isValid());
+        QFile::remove(file(QStringLiteral("correct")));
+        QVERIFY(correct().isValid()); // kept from the first call
+        mGlobals::bSoundOff = true;
+        mPlaySound(correct());
+        QVERIFY(rec().sounds.isEmpty());
+        mGlobals::bSoundOff = false;
+        mPlaySound(correct());
+        QCOMPARE(rec().sounds, QStringList{QStringLiteral("correct")});
+    }
+
+    void notASoundCountsAsMissing()
+    {
+        writeFile(file(QStringLiteral("chime")), pngBytes(2, 2));
+        QVERIFY(!chime().isValid());
+        QDir().mkpath(file(QStringLiteral("sndContinue")));
+        QVERIFY(!sndContinue().isValid());
+    }
+
+    void helpTextIsReadOnce()
+    {
+        writeFile(file(QStringLiteral("HelpGuide1Mac.txt")), "Über die Runde\nzweite Zeile");
+        QCOMPARE(HelpGuide1Mac(), QStringLiteral("Über die Runde\nzweite Zeile"));
+        writeFile(file(QStringLiteral("HelpGuide1Mac.txt")), "changed");
+        QCOMPARE(HelpGuide1Mac(), QStringLiteral("Über die Runde\nzweite Zeile"));
+    }
+
+    void missingOrEmptyHelpTextIsEmptyForTheRun()
+    {
+        QCOMPARE(HelpGuide2Mac(), QString());
+        writeFile(file(QStringLiteral("HelpGuide2Mac.txt")), "now there");
+        QCOMPARE(HelpGuide2Mac(), QString());
+        writeFile(file(QStringLiteral("HelpGuide3Mac.txt")), "");
+        QCOMPARE(HelpGuide3Mac(), QString());
+        QDir().mkpath(file(QStringLiteral("HelpGuide5Mac.txt")));
+        QCOMPARE(HelpGuide5Mac(), QString());
+    }
+
+    void missingResourceFolderIsQuiet()
+    {
+        platform::resourceFolderOverride = homePath() + QStringLiteral("/nowhere");
+        QVERIFY(pResultsBanner().isNull());
+        QVERIFY(!sndPerfectScore1().isValid());
+        QCOMPARE(HelpGuide7Mac(), QString());
+        mPlaySound(sndPerfectScore1());
+        QVERIFY(rec().sounds.isEmpty());
+    }
+
+    void releasedSoundsAndTextsAreLookedForAgain()
+    {
+        QCOMPARE(HelpGuide6Mac(), QString());
+        writeFile(file(QStringLiteral("HelpGuide6Mac.txt")), "six");
+        Resources::releaseSoundsAndTexts();
+        QCOMPARE(HelpGuide6Mac(), QStringLiteral("six"));
+    }
+
+    void generatedResourcesAreAllThere()
+    {
+        // The build makes every picture and sound under its exact name.
+        platform::resourceFolderOverride.clear();
+        for (auto accessor : {exclsmall, VKTCompNamPict, multi, pResultsBanner, pAwardStarPrint,
+                              pAwardStarOnScreen, multTableSmallPict})
+            QVERIFY(!accessor().isNull());
+        for (auto accessor : {sndContinue, chime, Clunk, correct, sndPerfectScore1})
+            QVERIFY(accessor().isValid());
+    }
+};
+
+VKT_TEST_MAIN(TestResources)
+#include "test_resources.moc"
