@@ -1,0 +1,14 @@
+// Runs the program's real start-up path, exactly as main() does, and ends as
+// soon as the first window has been shown and the event loop has handled the
+// events that followed.
+#include "core/App.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QTimer::singleShot(0, [] { App::quitProgram(0); });
+    return App::run();
+}
