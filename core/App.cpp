@@ -74,7 +74,6 @@ void App::MakeDefaultView() { ChooseLevel::instance(); }
 
 int App::run()
 {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("KZB Vedavidirezari"));
     App* app = NewAppInstance();
     app->ApplicationAddMenuHandlers();
     // The application's open handler ends before the start window opens: its

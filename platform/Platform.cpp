@@ -41,7 +41,7 @@ void realPlaySoundFile(const QString& path)
 
 void realShowMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("KZB Vedavidirezari"), text,
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
