@@ -1,12 +1,97 @@
 #pragma once
+// The drill window: one multiplication question at a time, the header band
+// with progress, remaining, score and time lines, and the correction area
+// where a wrongly answered fact is retyped. Short form 799 x 237 while a
+// question is asked, full form 799 x 515 while a correction is shown.
 
 #include "core/DesignedWindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class FitLabel;
+class PlainRectangle;
+class VKTSilverRectangle;
 
 class MainWindow : public DesignedWindowT<MainWindow>
 {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 799;
+    static constexpr int kShortHeight = 237;
+    static constexpr int kFullHeight = 515;
+
     MainWindow();
+
+    // Pulse state of a correction.
+    int iRed = 0;              // red component of the side bars' fill
+    bool bRedDown = false;     // the side bars' red is falling
+    int iCorrectAnsRed = 0;    // red component of the correct product's text
+
+    // Header band.
+    VKTSilverRectangle* Rectangle1 = nullptr;
+    FitLabel* StaticText2 = nullptr;   // progress line
+    FitLabel* StaticText3 = nullptr;   // remaining line
+    FitLabel* StaticText4 = nullptr;   // score line
+    FitLabel* StaticText10 = nullptr;  // time line
+    // Question row.
+    FitLabel* stPriFact = nullptr;
+    FitLabel* stXsign3 = nullptr;
+    FitLabel* stSecFact = nullptr;
+    FitLabel* StaticText1 = nullptr;   // "="
+    QLineEdit* EditField1 = nullptr;   // the answer
+    QPushButton* PushButton1 = nullptr; // OK
+    // Correction area.
+    FitLabel* stCorrectAnswerWas = nullptr;
+    FitLabel* stCAWpri = nullptr;
+    FitLabel* stXsign1 = nullptr;
+    FitLabel* stCAWsec = nullptr;
+    FitLabel* stEquSign1 = nullptr;
+    FitLabel* StaticText6 = nullptr;   // product of the correct fact
+    FitLabel* StaticText7 = nullptr;   // instruction line
+    QLineEdit* edtCorrected1 = nullptr;
+    FitLabel* stXsign2 = nullptr;
+    QLineEdit* edtCorrected2 = nullptr;
+    FitLabel* stEquSign2 = nullptr;
+    QLineEdit* edtCorrected3 = nullptr;
+    QPushButton* PushButton2 = nullptr; // Continue
+    // Side bars.
+    PlainRectangle* Rectangle2 = nullptr;
+    PlainRectangle* Rectangle3 = nullptr;
+    // Timers.
+    QTimer* Timer1 = nullptr;          // elapsed time, 1000 ms
+    QTimer* timerBlinkRed = nullptr;   // red pulse of a correction, 25 ms
+    QTimer* tCheckFocus = nullptr;     // focus keeper, 250 ms
+
     void Event_Open() override;
     void Event_Close() override;
+    void Event_EnableMenuItems() override;
+    void mAppearanceUpdate();
+    bool _FileAbortThisDrill_Action();
+
+    // Control handlers.
+    bool EditField1_KeyDown(const QString& key);
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void Timer1_Action();
+    void edtCorrected1_TextChange();
+    bool edtCorrected1_KeyDown(const QString& key);
+    void edtCorrected2_TextChange();
+    bool edtCorrected2_KeyDown(const QString& key);
+    bool edtCorrected3_KeyDown(const QString& key);
+    void timerBlinkRed_Action();
+    void tCheckFocus_Action();
+
+    // The window's height: the short form or the full form.
+    void mSetFormHeight(int height);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _CreateControls0();
+    void AddMenuHandlers();
+    void mEndRound();
 };
