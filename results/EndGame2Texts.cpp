@@ -1,0 +1,54 @@
+// Texts of the results window with wrong answers: those of the window
+// without wrong answers but for the Polish seconds form, which has a single
+// full stop here; and the list of wrongly answered facts.
+#include "results/ResultTexts.h"
+
+#include "core/mGlobals.h"
+
+#include <array>
+
+namespace ResultTexts {
+
+namespace {
+
+std::array<Block, 6> makeEndGame2Blocks()
+{
+    std::array<Block, 6> blocks = endGameBlocks();
+    for (Block& block : blocks)
+        if (block.language == QLatin1String("Polish"))
+            block.secondsAfter = QStringLiteral(" sekundy.");
+    return blocks;
+}
+
+} // namespace
+
+const Block* endGame2Block(const QString& language)
+{
+    static const std::array<Block, 6> blocks = makeEndGame2Blocks();
+    for (const Block& block : blocks)
+        if (block.language == language)
+            return &block;
+    return nullptr;
+}
+
+WrongAnswerList wrongAnswerList()
+{
+    static const QString twoBlanks = QStringLiteral("  ");
+    WrongAnswerList list;
+    int onLine = 0;
+    for (int n = mGlobals::kFirstAnswerIndex; n <= mGlobals::kLastAnswerIndex; ++n) {
+        const QString& entry = mGlobals::sAnsweredWrong[n];
+        if (entry.isEmpty())
+            continue;
+        ++onLine;
+        list.screen += entry + twoBlanks;
+        list.printable += entry + twoBlanks;
+        if (onLine == 5) {
+            list.printable += kLineEnd;
+            onLine = 0;
+        }
+    }
+    return list;
+}
+
+} // namespace ResultTexts
