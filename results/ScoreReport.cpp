@@ -1,19 +1,62 @@
 #include "results/ScoreReport.h"
 
 #include "core/mGlobals.h"
+#include "results/myEasyUDPSocket.h"
 
-// Skeleton: composing and sending the report are still to be written.
 namespace ScoreReport {
 
-QString composeLine(const QString&, const QString&, const QString&, const QString&, const QString&,
-                    const QString&)
+namespace {
+constexpr int kReportPort = 5563;
+constexpr qint32 kReportCommand = 510;
+
+// Tabs, line ends and every other control character the name field might
+// hold are left out, so the report stays one clean line.
+QString withoutControlCharacters(const QString& text)
 {
-    return QString();
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar ch : text) {
+        const QChar::Category category = ch.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            continue;
+        clean.append(ch);
+    }
+    return clean;
+}
+} // namespace
+
+QString composeLine(const QString& name, const QString& scoreSentence, const QString& factorSentence,
+                    const QString& timeSentence, const QString& separator, const QString& dateTime)
+{
+    const QString pupil = withoutControlCharacters(name);
+    QString line = pupil.isEmpty() ? QStringLiteral("NoName,") : pupil + QLatin1Char(',');
+    line += QStringLiteral("Quorvane Vedavidirezari ");
+    line += QStringLiteral("5.3");
+    line += QLatin1Char(',');
+    line += scoreSentence;
+    line += QLatin1Char(' ');
+    line += factorSentence;
+    line += QLatin1Char(' ');
+    line += timeSentence;
+    line += separator;
+    line += dateTime;
+    return line;
 }
 
 void send(const QString& line)
 {
-    mGlobals::mEncodeWordReverse(line);
+    const QString scrambled = mGlobals::mEncodeWordReverse(line);
+    if (!mGlobals::bTallykeepActive)
+        return;
+    const QString group = mGlobals::sTallykeepProgID;
+    myEasyUDPSocket socket;
+    socket.Bind(kReportPort);
+    socket.setSendToSelf(true);
+    socket.Register(group);
+    socket.SendMessageToGroup(group, kReportCommand, scrambled);
+    socket.Unregister(group);
+    // The socket closes when it goes out of scope.
 }
 
 } // namespace ScoreReport
