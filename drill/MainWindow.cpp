@@ -4,6 +4,7 @@
 #include "core/Resources.h"
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
+#include "core/FittingControls.h"
 #include "drill/DrillControls.h"
 #include "drill/MainWindowTexts.h"
 #include "drill/QuestionEngine.h"
@@ -38,11 +39,11 @@ constexpr int kShiftedLeft = 81;
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // A static text: designed font size, weight, alignment and colour.
-FitLabel* makeText(MainWindow& w, QWidget* container, const char* name, int left, int top, int width,
+FittingLabel* makeText(MainWindow& w, QWidget* container, const char* name, int left, int top, int width,
                    int height, int pixelSize, bool bold, Qt::Alignment horizontal, const QColor& color,
                    const QString& text = QString())
 {
-    auto* label = w.placeOn<FitLabel>(container, QString::fromLatin1(name), left, top, width, height);
+    auto* label = w.placeOn<FittingLabel>(container, QString::fromLatin1(name), left, top, width, height);
     label->setFont(DesignedWindow::interfaceFont(pixelSize, bold));
     label->setAlignment(horizontal | Qt::AlignTop);
     DesignedWindow::setTextColor(label, color);

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class FitLabel;
+class FittingLabel;
 class PlainRectangle;
 class VKTSilverRectangle;
 
@@ -31,29 +31,29 @@ public:
 
     // Header band.
     VKTSilverRectangle* Rectangle1 = nullptr;
-    FitLabel* StaticText2 = nullptr;   // progress line
-    FitLabel* StaticText3 = nullptr;   // remaining line
-    FitLabel* StaticText4 = nullptr;   // score line
-    FitLabel* StaticText10 = nullptr;  // time line
+    FittingLabel* StaticText2 = nullptr;   // progress line
+    FittingLabel* StaticText3 = nullptr;   // remaining line
+    FittingLabel* StaticText4 = nullptr;   // score line
+    FittingLabel* StaticText10 = nullptr;  // time line
     // Question row.
-    FitLabel* stPriFact = nullptr;
-    FitLabel* stXsign3 = nullptr;
-    FitLabel* stSecFact = nullptr;
-    FitLabel* StaticText1 = nullptr;   // "="
+    FittingLabel* stPriFact = nullptr;
+    FittingLabel* stXsign3 = nullptr;
+    FittingLabel* stSecFact = nullptr;
+    FittingLabel* StaticText1 = nullptr;   // "="
     QLineEdit* EditField1 = nullptr;   // the answer
     QPushButton* PushButton1 = nullptr; // OK
     // Correction area.
-    FitLabel* stCorrectAnswerWas = nullptr;
-    FitLabel* stCAWpri = nullptr;
-    FitLabel* stXsign1 = nullptr;
-    FitLabel* stCAWsec = nullptr;
-    FitLabel* stEquSign1 = nullptr;
-    FitLabel* StaticText6 = nullptr;   // product of the correct fact
-    FitLabel* StaticText7 = nullptr;   // instruction line
+    FittingLabel* stCorrectAnswerWas = nullptr;
+    FittingLabel* stCAWpri = nullptr;
+    FittingLabel* stXsign1 = nullptr;
+    FittingLabel* stCAWsec = nullptr;
+    FittingLabel* stEquSign1 = nullptr;
+    FittingLabel* StaticText6 = nullptr;   // product of the correct fact
+    FittingLabel* StaticText7 = nullptr;   // instruction line
     QLineEdit* edtCorrected1 = nullptr;
-    FitLabel* stXsign2 = nullptr;
+    FittingLabel* stXsign2 = nullptr;
     QLineEdit* edtCorrected2 = nullptr;
-    FitLabel* stEquSign2 = nullptr;
+    FittingLabel* stEquSign2 = nullptr;
     QLineEdit* edtCorrected3 = nullptr;
     QPushButton* PushButton2 = nullptr; // Continue
     // Side bars.

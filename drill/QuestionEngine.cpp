@@ -2,7 +2,7 @@
 
 #include "core/mGlobals.h"
 #include "drill/MainWindow.h"
-#include "drill/DrillControls.h"
+#include "core/FittingControls.h"
 #include "platform/Platform.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
-#include "results/FittingControls.h"
+#include "core/FittingControls.h"
 #include "results/ResultTexts.h"
 
 #include <QGuiApplication>

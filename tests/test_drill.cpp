@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
+#include "core/FittingControls.h"
 #include "drill/DrillControls.h"
 #include "drill/MainWindow.h"
 #include "results/EndGame.h"

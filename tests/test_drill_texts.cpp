@@ -1,6 +1,7 @@
 // The drill window's texts in six languages, the time line, the text to
 // number rule of the answer check, and whether every text fits its control.
 #include "core/mGlobals.h"
+#include "core/FittingControls.h"
 #include "drill/DrillControls.h"
 #include "drill/MainWindow.h"
 #include "drill/TextToNumber.h"
@@ -276,8 +277,8 @@ private slots:
         QFETCH(QString, language);
         MainWindow* w = startRound(language, 100);
         auto checkAll = [w](const char* when) {
-            for (FitLabel* l : w->findChildren<FitLabel*>()) {
-                const QFontMetrics fm(l->fittedFont());
+            for (FittingLabel* l : w->findChildren<FittingLabel*>()) {
+                const QFontMetrics fm(l->drawnFont());
                 const QRect box = l->contentsRect();
                 bool fits = fm.horizontalAdvance(l->text()) <= box.width();
                 if (l->wordWrap()) {
@@ -285,7 +286,7 @@ private slots:
                     fits = need.width() <= box.width() && need.height() <= box.height();
                 }
                 QVERIFY2(fits, qPrintable(QStringLiteral("%1 %2: \"%3\"").arg(when, l->objectName(), l->text())));
-                QVERIFY(l->fittedFont().pixelSize() >= l->font().pixelSize() - 3);
+                QVERIFY(l->drawnFont().pixelSize() >= l->font().pixelSize() - 3);
             }
             for (QPushButton* b : w->findChildren<QPushButton*>()) {
                 QStyleOptionButton opt;

@@ -7,7 +7,7 @@
 #include "platform/Platform.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
-#include "results/FittingControls.h"
+#include "core/FittingControls.h"
 #include "setup/ChooseLevel.h"
 #include "setup/wPreferences.h"
 #include "tests/support/TestSupport.h"
