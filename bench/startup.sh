@@ -2,28 +2,33 @@
 # Start-up cost: runs the program's start-up probe and a bare Qt Widgets
 # program alternately under the offscreen platform, and prints the median wall
 # time and peak memory of each and the ratios.
-# Usage: bench/startup.sh [runs]   (after ./test.sh or scripts/build.sh)
+#
+# The probe reads the preference files of a temporary home that holds a saved
+# sound switch and language, as on every start after the first (--first-run:
+# an empty home, so the preferences window opens beside the start window).
+#
+# Usage: bench/startup.sh [--first-run] [runs]
+#   BUILD_DIR=build-bench bench/startup.sh   (default build folder: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-21}
-bin=build/bin
-[ -x "$bin/startup_probe" ] && [ -x "$bin/bare_window" ] || { echo "build first: scripts/build.sh" >&2; exit 1; }
-command -v /usr/bin/time >/dev/null || { DEBIAN_FRONTEND=noninteractive apt-get install -y -qq time >/dev/null; }
-export QT_QPA_PLATFORM=offscreen
-measure() { /usr/bin/time -f "%e %M" "$1" 2>&1 >/dev/null | tail -n 1; }
-median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-probe_t=(); probe_m=(); bare_t=(); bare_m=()
-# One warm-up run of each fills the file cache.
-measure "$bin/startup_probe" >/dev/null; measure "$bin/bare_window" >/dev/null
-for ((i = 0; i < runs; i++)); do
-  read -r t m < <(measure "$bin/startup_probe"); probe_t+=("$t"); probe_m+=("$m")
-  read -r t m < <(measure "$bin/bare_window"); bare_t+=("$t"); bare_m+=("$m")
+first_run=0
+if [ "${1:-}" = "--first-run" ]; then first_run=1; shift; fi
+runs=${1:-31}
+bin=${BUILD_DIR:-build}/bin
+for p in startup_probe bare_window startup_compare; do
+  [ -x "$bin/$p" ] || { echo "build first: scripts/build.sh (missing $bin/$p)" >&2; exit 1; }
 done
-pt=$(printf '%s\n' "${probe_t[@]}" | median); pm=$(printf '%s\n' "${probe_m[@]}" | median)
-bt=$(printf '%s\n' "${bare_t[@]}" | median); bm=$(printf '%s\n' "${bare_m[@]}" | median)
-awk -v pt="$pt" -v pm="$pm" -v bt="$bt" -v bm="$bm" -v n="$runs" 'BEGIN {
-  printf "start-up over %d runs each (median)\n", n
-  printf "  program start-up: %.3f s, %d KB peak\n", pt, pm
-  printf "  bare Qt window:   %.3f s, %d KB peak\n", bt, bm
-  printf "  ratio wall time %.2f, peak memory %.2f (limit 1.30)\n", (bt > 0 ? pt / bt : 0), pm / bm
-}'
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/config" "$home/data" "$home/runtime"
+chmod 700 "$home/runtime"
+if [ "$first_run" = 0 ]; then
+  printf 1 >"$home/config/KZBMultSnd"
+  printf 0 >"$home/config/KZBMultLang"
+fi
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime"
+
+if [ "$first_run" = 1 ]; then label=" (first run)"; else label=""; fi
+echo "start-up$label over $runs runs each (median)"
+"$bin/startup_compare" "$runs" "$bin/startup_probe" "$bin/bare_window"

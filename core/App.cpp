@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QThreadPool>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -34,6 +36,11 @@ App* App::NewAppInstance()
 {
     if (!g_app) {
         g_app = new App;
+        // Qt's software painter hands large fills to the global thread pool,
+        // one task per strip. For windows this small, waking a thread per
+        // strip costs more than the strip (several milliseconds per window
+        // on a virtual machine); one helper thread is plenty.
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
         Menu* menu = Menu::instance();
         connect(menu, &Menu::itemChosen, g_app, &App::dispatchMenuItem);
         connect(menu, &Menu::enableRequested, g_app, &App::updateMenuEnabling);
@@ -97,9 +104,14 @@ int App::run()
 void App::releaseAtExit()
 {
     Resources::releaseSoundsAndTexts();
+    // Collect the windows first: deleting one also deletes the popups it owns
+    // (a menu bar's overflow menu is a top-level widget of its own).
+    QList<QPointer<DesignedWindow>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<DesignedWindow*>(widget))
-            delete widget;
+        if (auto* window = qobject_cast<DesignedWindow*>(widget))
+            windows << window;
+    for (const QPointer<DesignedWindow>& window : windows)
+        delete window.data();
     destroy();
     Menu::release();
     mGlobals::sLanguage.clear();

@@ -67,7 +67,8 @@ void DesignedWindow::Show()
 
 void DesignedWindow::installMenuBar()
 {
-    if (menuBar()->property("vktShared").toBool())
+    // menuWidget(), unlike menuBar(), never makes a bar of its own first.
+    if (const QWidget* bar = menuWidget(); bar && bar->property("vktShared").toBool())
         return;
     QMenuBar* bar = Menu::instance()->createMenuBar(this);
     bar->setProperty("vktShared", true);

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
+#include <QLibrary>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTime>
 
@@ -22,21 +21,23 @@ namespace platform {
 
 namespace {
 
-// One player per sound file, made on its first play and kept for the run.
-QHash<QString, QSoundEffect*>& players()
+// The player lives in a module of its own, loaded on the first sound (see
+// platform/sound/). Without the module every sound is silence.
+using PlayFunction = void (*)(const QString&);
+
+PlayFunction soundPlayer()
 {
-    static QHash<QString, QSoundEffect*> map;
-    return map;
+    static const PlayFunction play = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1String("/vkt_sound"));
+        return reinterpret_cast<PlayFunction>(module.resolve("vktPlaySoundFile"));
+    }();
+    return play;
 }
 
 void realPlaySoundFile(const QString& path)
 {
-    QSoundEffect*& effect = players()[path];
-    if (!effect) {
-        effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    if (const PlayFunction play = soundPlayer())
+        play(path);
 }
 
 void realShowMessage(const QString& text)

@@ -1,7 +1,11 @@
 #include "results/ScoreReport.h"
 
 #include "core/mGlobals.h"
-#include "results/myEasyUDPSocket.h"
+#include "platform/Platform.h"
+#include "results/net/NetModule.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace ScoreReport {
 
@@ -23,6 +27,18 @@ QString withoutControlCharacters(const QString& text)
         clean.append(ch);
     }
     return clean;
+}
+
+// The socket is in a module beside the program, loaded with the first report
+// (see NetModule.h). Without the module nothing is sent.
+NetModule::SendToGroup groupSender()
+{
+    static const NetModule::SendToGroup send = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                        + QLatin1String(NetModule::kFileName));
+        return reinterpret_cast<NetModule::SendToGroup>(module.resolve(NetModule::kEntryPoint));
+    }();
+    return send;
 }
 } // namespace
 
@@ -49,14 +65,9 @@ void send(const QString& line)
     const QString scrambled = mGlobals::mEncodeWordReverse(line);
     if (!mGlobals::bTallykeepActive)
         return;
-    const QString group = mGlobals::sTallykeepProgID;
-    myEasyUDPSocket socket;
-    socket.Bind(kReportPort);
-    socket.setSendToSelf(true);
-    socket.Register(group);
-    socket.SendMessageToGroup(group, kReportCommand, scrambled);
-    socket.Unregister(group);
-    // The socket closes when it goes out of scope.
+    // Bind, join the group, send, leave; the socket closes at the end.
+    if (const NetModule::SendToGroup sendToGroup = groupSender())
+        sendToGroup(kReportPort, mGlobals::sTallykeepProgID, kReportCommand, scrambled, platform::datagramSink);
 }
 
 } // namespace ScoreReport
