@@ -15,7 +15,7 @@ first_run=0
 if [ "${1:-}" = "--first-run" ]; then first_run=1; shift; fi
 runs=${1:-31}
 bin=${BUILD_DIR:-build}/bin
-for p in startup_probe bare_window startup_compare; do
+for p in startup_probe bare_window bare_text_window startup_compare; do
   [ -x "$bin/$p" ] || { echo "build first: scripts/build.sh (missing $bin/$p)" >&2; exit 1; }
 done
 
@@ -31,4 +31,11 @@ export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$
 
 if [ "$first_run" = 1 ]; then label=" (first run)"; else label=""; fi
 echo "start-up$label over $runs runs each (median)"
-"$bin/startup_compare" "$runs" "$bin/startup_probe" "$bin/bare_window"
+status=0
+"$bin/startup_compare" "$runs" "$bin/startup_probe" "$bin/bare_window" || status=$?
+# The same against a bare window that shows one line of text: the share of
+# start-up that any window with text pays (the system's font set-up) is then
+# on both sides.
+echo "against a bare window with one line of text"
+"$bin/startup_compare" "$runs" "$bin/startup_probe" "$bin/bare_text_window" "bare window, text:" || true
+exit "$status"

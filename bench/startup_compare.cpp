@@ -3,7 +3,7 @@
 // the median peak resident memory of each, and the ratios of the first to
 // the second. Used by bench/startup.sh.
 //
-// Usage: startup_compare <runs> <program> <yardstick>
+// Usage: startup_compare <runs> <program> <yardstick> [yardstick name]
 // Exit code 1 when a ratio is over 1.30. STARTUP_NO_PIN=1 lets the processes
 // run on any processor.
 #include <algorithm>
@@ -70,8 +70,8 @@ double median(std::vector<T> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <runs> <program> <yardstick>\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s <runs> <program> <yardstick> [yardstick name]\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
     const double t0 = median(ms[0]), t1 = median(ms[1]);
     const double m0 = median(kb[0]), m1 = median(kb[1]);
     std::printf("  program start-up: %6.1f ms, %6.0f KB peak\n", t0, m0);
-    std::printf("  bare Qt window:   %6.1f ms, %6.0f KB peak\n", t1, m1);
+    std::printf("  %-17s %6.1f ms, %6.0f KB peak\n", argc == 5 ? argv[4] : "bare Qt window:", t1, m1);
     const double limit = 1.30;
     std::printf("  ratio wall time %.2f, peak memory %.2f (limit %.2f)\n", t0 / t1, m0 / m1, limit);
     return t0 / t1 > limit || m0 / m1 > limit ? 1 : 0;
