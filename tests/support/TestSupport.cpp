@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <memory>
@@ -112,9 +113,13 @@ void resetAll()
                 window->close();
         flushDeletes();
     }
+    // Collect first: deleting a widget also deletes the popups it owns.
+    QList<QPointer<QWidget>> leftOver;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!qobject_cast<QMenu*>(w))
-            delete w;
+            leftOver << w;
+    for (const QPointer<QWidget>& w : leftOver)
+        delete w.data();
     flushDeletes();
 
     mGlobals::resetToLoadValues();
