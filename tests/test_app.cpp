@@ -12,6 +12,7 @@
 #include "reference/wHelp.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
+#include "setup/ChooseLevel.h"
 #include "setup/wPreferences.h"
 #include "tests/support/TestSupport.h"
 
@@ -80,6 +81,26 @@ private slots:
         QCOMPARE(FileQuit()->text(), QStringLiteral("Quit KZB Vedavidirezari"));
         QCOMPARE(FileQuit()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QVERIFY(!App::quitRequested());
+    }
+
+    void startOrderKeepsWhatTheStartWindowReads()
+    {
+        // The application's open handler runs before the start window opens,
+        // so the language read from the file is the one that stays.
+        writeFile(configPath() + QStringLiteral("/KZBMultLang"), "2");
+        writeFile(configPath() + QStringLiteral("/KZBMultSnd"), "0");
+        App::instance()->Event_Open();
+        QCOMPARE(mGlobals::sLanguage, QStringLiteral("English"));
+        QCOMPARE(FileQuit()->text(), QStringLiteral("Quit KZB Vedavidirezari"));
+        App::MakeDefaultView();
+        QVERIFY(ChooseLevel::existing());
+        QVERIFY(mGlobals::IsChooseOpen);
+        QCOMPARE(mGlobals::sLanguage, QStringLiteral("German"));
+        QVERIFY(mGlobals::bSoundOff);
+        QCOMPARE(FileQuit()->text(), QStringLiteral("Beenden"));
+        QCOMPARE(AppleAboutQuorvane()->text(), QStringLiteral("Über"));
+        QCOMPARE(wPreferences::existing(), nullptr);
+        QCOMPARE(designedWindows(), 1);
     }
 
     void wrongAnswerListStartsWith102EmptyEntries()
