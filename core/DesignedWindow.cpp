@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,16 +28,6 @@ void DesignedWindow::setDesignedSize(int width, int height)
 }
 
 QSize DesignedWindow::designedSize() const { return m_content->size(); }
-
-QLabel* DesignedWindow::placeText(const QString& name, int left, int top, int width, int height,
-                                  QWidget* container)
-{
-    QLabel* label = placeOn<QLabel>(container ? container : m_content, name, left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
-}
 
 void DesignedWindow::setBackgroundColor(const QColor& color)
 {

@@ -12,7 +12,6 @@
 #include <functional>
 
 class QPushButton;
-class QLabel;
 
 class DesignedWindow : public QMainWindow
 {
@@ -49,10 +48,6 @@ public:
         control->setGeometry(left - origin.x(), top - origin.y(), width, height);
         return control;
     }
-    // A static text showing plain text only.
-    QLabel* placeText(const QString& name, int left, int top, int width, int height,
-                      QWidget* container = nullptr);
-
     void setBackgroundColor(const QColor& color);
 
     // A window designed without a close box ignores close requests from the

@@ -27,10 +27,7 @@ using PlayFunction = void (*)(const QString&);
 
 PlayFunction soundPlayer()
 {
-    static const PlayFunction play = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1String("/vkt_sound"));
-        return reinterpret_cast<PlayFunction>(module.resolve("vktPlaySoundFile"));
-    }();
+    static const auto play = reinterpret_cast<PlayFunction>(moduleFunction("vkt_sound", "vktPlaySoundFile"));
     return play;
 }
 
@@ -93,6 +90,12 @@ void resetSeams()
     datagramSink = nullptr;
     resourceFolderOverride.clear();
     programFolderOverride.clear();
+}
+
+QFunctionPointer moduleFunction(const char* moduleName, const char* functionName)
+{
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(moduleName));
+    return module.resolve(functionName);
 }
 
 bool openLink(const QUrl& url)

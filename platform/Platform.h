@@ -4,6 +4,7 @@
 // std::function holding the real behaviour by default; tests replace it.
 
 #include <QString>
+#include <QtGlobal>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -62,6 +63,10 @@ extern std::function<QString()> shortTime;
 // Sends one UDP datagram. When set, tests receive every datagram the program
 // would send instead of the network.
 extern std::function<void(const QHostAddress& group, quint16 port, const QByteArray& data)> datagramSink;
+
+// A function of a module that stands beside the program, loaded on first
+// use; null when the module or the function is missing.
+QFunctionPointer moduleFunction(const char* moduleName, const char* functionName);
 
 // Puts every seam back to its real behaviour.
 void resetSeams();

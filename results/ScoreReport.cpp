@@ -4,8 +4,6 @@
 #include "platform/Platform.h"
 #include "results/net/NetModule.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 
 namespace ScoreReport {
 
@@ -33,11 +31,8 @@ QString withoutControlCharacters(const QString& text)
 // (see NetModule.h). Without the module nothing is sent.
 NetModule::SendToGroup groupSender()
 {
-    static const NetModule::SendToGroup send = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                        + QLatin1String(NetModule::kFileName));
-        return reinterpret_cast<NetModule::SendToGroup>(module.resolve(NetModule::kEntryPoint));
-    }();
+    static const auto send = reinterpret_cast<NetModule::SendToGroup>(
+        platform::moduleFunction(NetModule::kFileName, NetModule::kEntryPoint));
     return send;
 }
 } // namespace
