@@ -127,7 +127,7 @@ void ChooseLevel::Event_Open()
 {
     using namespace mGlobals;
     IsChooseOpen = true;
-    ChooseLevel::instance()->mAppearanceUpdate();
+    mAppearanceUpdate();
 
     // Every round starts from factor 1, 10 questions and the timer on.
     isTimerOn = true;
@@ -137,10 +137,15 @@ void ChooseLevel::Event_Open()
     TotalQuestions = 10;
     bUserSelected = false;
 
-    // Sound first: a preferences window opened for the language records it.
-    PreferenceFiles::readSoundPreference();
-    if (!PreferenceFiles::readLanguagePreference())
-        wPreferences::instance()->Show();
+    // An open preferences window holds the pupil's live choices and saves
+    // them when it closes: the files would only overwrite them with the old
+    // values. Otherwise sound first: a preferences window opened for the
+    // language records it.
+    if (!wPreferences::existing()) {
+        PreferenceFiles::readSoundPreference();
+        if (!PreferenceFiles::readLanguagePreference())
+            wPreferences::instance()->Show();
+    }
 
     mChooseLevelLanguageUpdate();
     mMenusLanguageUpdate();

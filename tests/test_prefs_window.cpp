@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QPushButton>
 
 using namespace vkt::test;
 
@@ -368,6 +369,72 @@ private slots:
         QCOMPARE(EndGame::existing(), nullptr);
         QCOMPARE(EndGame2::existing(), nullptr);
         QCOMPARE(wHelp::existing(), nullptr);
+    }
+
+    // A round started and ended while the preferences window is still open:
+    // the new start window leaves the pupil's unsaved choice alone, and the
+    // preferences window saves it when it finally closes.
+    void roundWhilePreferencesOpenKeepsTheChoice_data()
+    {
+        QTest::addColumn<bool>("firstRun"); // no preference files yet
+        QTest::newRow("files present") << false;
+        QTest::newRow("first run") << true;
+    }
+    void roundWhilePreferencesOpenKeepsTheChoice()
+    {
+        QFETCH(bool, firstRun);
+        if (!firstRun) {
+            writeFile(soundFile(), "1");
+            writeFile(languageFile(), "0");
+        }
+        ChooseLevel* start = ChooseLevel::instance();
+        if (!firstRun)
+            QVERIFY(chooseMenuItem(QStringLiteral("FilePreferences")));
+        wPreferences* prefs = wPreferences::existing();
+        QVERIFY(prefs);
+        QCOMPARE(mGlobals::bLanguagePrefFound, !firstRun);
+        pick(prefs->RadioButton6); // French
+        pick(prefs->RadioButton2); // sound off
+        pick(button(start, QStringLiteral("RadioButton7")));
+        QCOMPARE(mGlobals::PrimaryFactor, 7);
+
+        QTest::mouseClick(start->PushButton1, Qt::LeftButton);
+        MainWindow* drill = MainWindow::existing();
+        QVERIFY(drill);
+        QCOMPARE(ChooseLevel::existing(), nullptr);
+        drill->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(drill));
+        QVERIFY(chooseMenuItem(QStringLiteral("FileAbortThisDrill")));
+        flushDeletes();
+
+        // The new start window still resets the round, and shows the live language.
+        ChooseLevel* again = ChooseLevel::existing();
+        QVERIFY(again);
+        QCOMPARE(MainWindow::existing(), nullptr);
+        QCOMPARE(wPreferences::existing(), prefs);
+        QCOMPARE(mGlobals::sLanguage, QStringLiteral("French"));
+        QVERIFY(mGlobals::bSoundOff);
+        QCOMPARE(mGlobals::bLanguagePrefFound, !firstRun);
+        QCOMPARE(mGlobals::PrimaryFactor, 1);
+        QVERIFY(again->RadioButton1->isChecked());
+        QCOMPARE(again->RadioButton10->text(), QStringLiteral("Aléatoire"));
+        QVERIFY(prefs->RadioButton6->isChecked());
+        QVERIFY(prefs->RadioButton2->isChecked());
+        QCOMPARE(contentOf(soundFile()), firstRun ? kAbsent : QByteArray("1"));
+        QCOMPARE(contentOf(languageFile()), firstRun ? kAbsent : QByteArray("0"));
+
+        prefs->close();
+        QCOMPARE(wPreferences::existing(), nullptr);
+        QCOMPARE(contentOf(soundFile()), QByteArray("0"));
+        QCOMPARE(contentOf(languageFile()), QByteArray("3"));
+        QVERIFY(mGlobals::bLanguagePrefFound);
+
+        // The next start window reads the saved choice and opens no preferences window.
+        again->close();
+        ChooseLevel::instance();
+        QCOMPARE(wPreferences::existing(), nullptr);
+        QCOMPARE(mGlobals::sLanguage, QStringLiteral("French"));
+        QVERIFY(mGlobals::bSoundOff);
     }
 
     // Quitting deletes the window without closing it: nothing is written.
