@@ -85,7 +85,7 @@ void About::Event_Open()
 {
     mGlobals::bAboutIsOpen = true;
     installMenuBar();
-    About::instance()->mAppearanceUpdate();
+    mAppearanceUpdate();
     StaticText2->setText(QString::fromUtf8(reference::kVersion));
     StaticText5->setText(QString::fromUtf8(reference::kMakerNotice));
     stDevelopedBy->setText(QString::fromUtf8(reference::kDeveloperCredit));

@@ -45,7 +45,7 @@ void MultTable::_CreateControls0()
 void MultTable::Event_Open()
 {
     mGlobals::bMultChartIsOpen = true;
-    MultTable::instance()->mAppearanceUpdate();
+    mAppearanceUpdate();
     mGlobals::mMultChartLanguageUpdate();
 }
 
@@ -57,7 +57,7 @@ void MultTable::Event_Close()
 void MultTable::mAppearanceUpdate()
 {
     installMenuBar();
-    MultTable::instance()->setDesignedSize(538, 443);
+    setDesignedSize(538, 443);
     reference::setInterfaceFamily(PushButton1);
 }
 

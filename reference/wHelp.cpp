@@ -121,7 +121,7 @@ void wHelp::_CreateControls0()
 void wHelp::Event_Open()
 {
     mGlobals::bHelpGuideIsOpen = true;
-    wHelp::instance()->mAppearanceUpdate();
+    mAppearanceUpdate();
     mGlobals::mHelpGuideLanguageUpdate();
     efHelp->setPlainText(HelpGuide0Mac());
 }

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace ResultsWindowParts;
@@ -68,20 +69,25 @@ void EndGame::mAppearanceUpdate() { appearanceUpdate(m_c); }
 void EndGame::PushButton1_Action()
 {
     ChooseLevel::instance()->Show();
-    EndGame::instance()->close();
+    close();
 }
 
 void EndGame::PushButton2_Action() { App::quitProgram(0); }
 
-void EndGame::PushButton3_Action() { growForName(*EndGame::instance(), m_c, design()); }
+void EndGame::PushButton3_Action() { growForName(*this, m_c, design()); }
 
 void EndGame::PushButton4_Action()
 {
     const QString text = Certificate::pageText(pupilName(m_c.EditField1), m_c.StaticText4->text(),
                                                m_c.StaticText1->text(), m_c.StaticText2->text(),
                                                m_c.StaticText3->text());
+    // The print dialog runs its own event loop: the window may be closed, and
+    // even deleted, before it returns.
+    QPointer<EndGame> self(this);
     Certificate::print(text, 100, true);
-    shrinkAfterPrint(*EndGame::instance(), m_c, design());
+    if (!self || existing() != this)
+        return;
+    shrinkAfterPrint(*this, m_c, design());
 }
 
 void EndGame::Event_Close()

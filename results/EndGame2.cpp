@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace ResultsWindowParts;
@@ -70,12 +71,12 @@ void EndGame2::mAppearanceUpdate() { appearanceUpdate(m_c); }
 void EndGame2::PushButton1_Action()
 {
     ChooseLevel::instance()->Show();
-    EndGame2::instance()->close();
+    close();
 }
 
 void EndGame2::PushButton2_Action() { App::quitProgram(0); }
 
-void EndGame2::PushButton3_Action() { growForName(*EndGame2::instance(), m_c, design()); }
+void EndGame2::PushButton3_Action() { growForName(*this, m_c, design()); }
 
 void EndGame2::PushButton4_Action()
 {
@@ -83,8 +84,13 @@ void EndGame2::PushButton4_Action()
                                                m_c.StaticText1->text(), m_c.StaticText2->text(),
                                                m_c.StaticText3->text())
                          + ResultTexts::kLineEnd + sIncorrectText;
+    // The print dialog runs its own event loop: the window may be closed, and
+    // even deleted, before it returns.
+    QPointer<EndGame2> self(this);
     Certificate::print(text, 110, false);
-    shrinkAfterPrint(*EndGame2::instance(), m_c, design());
+    if (!self || existing() != this)
+        return;
+    shrinkAfterPrint(*this, m_c, design());
 }
 
 void EndGame2::Event_Close()

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -391,6 +393,46 @@ private slots:
         QVERIFY(qAbs(web[1].y - web[0].y) < 0.5);
         QVERIFY(qAbs(you[0].x - web[0].x) < 1.5);
         QVERIFY(qAbs(you[1].x - web[1].x) < 1.5);
+    }
+
+    // The window closed while the print dialog is up, and also deleted as
+    // the dialog's own event loop would: the page handler neither brings a
+    // new window back nor touches the closed one; the round is reported once.
+    void closedDuringPrintDialog_data()
+    {
+        QTest::addColumn<bool>("withWrong");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("EndGame") << false << false;
+        QTest::newRow("EndGame2") << true << false;
+        QTest::newRow("EndGame, deleted") << false << true;
+        QTest::newRow("EndGame2, deleted") << true << true;
+    }
+    void closedDuringPrintDialog()
+    {
+        QFETCH(bool, withWrong);
+        QFETCH(bool, deleted);
+        useCompanion();
+        QPointer<DesignedWindow> w = openResults(withWrong);
+        QTest::keyClicks(nameField(w), QStringLiteral("Ann"));
+        int asked = 0;
+        platform::askForPage = [&]() -> std::unique_ptr<QPrinter> {
+            ++asked;
+            if (DesignedWindow* open = existingResults())
+                open->close();
+            if (deleted)
+                flushDeletes();
+            return nullptr;
+        };
+
+        QTest::mouseClick(button(w, "PushButton4"), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QCOMPARE(EndGame::existing(), nullptr);
+        QCOMPARE(EndGame2::existing(), nullptr);
+        QVERIFY(!openFlag(withWrong));
+        QCOMPARE(rec().datagrams.size(), 1);
+        QVERIFY(lastReportLine().startsWith(QStringLiteral("Ann,")));
+        flushDeletes();
+        QVERIFY(!w);
     }
 
     // Again from the grown window: the start window first, then the results
