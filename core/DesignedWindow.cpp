@@ -3,6 +3,8 @@
 #include "core/Menu.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -45,6 +47,17 @@ void DesignedWindow::setCloseBox(bool hasCloseBox)
     else
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowMinimizeButtonHint);
+}
+
+void DesignedWindow::centreOnScreen()
+{
+    layout()->activate();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void DesignedWindow::Show()

@@ -59,6 +59,9 @@ public:
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
     QPushButton* defaultButton() const { return m_defaultButton; }
 
+    // Places the window, at its current size, in the middle of the main screen.
+    void centreOnScreen();
+
     // Shows the window, or brings it to the front when it is open already.
     void Show();
 

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -110,11 +109,7 @@ MainWindow::MainWindow()
     AddMenuHandlers();
 
     // Centred on the main screen at the designed size.
-    layout()->activate();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen();
 }
 
 void MainWindow::_CreateControls0()

@@ -38,7 +38,7 @@ void About::Layout()
 void About::CreateControls()
 {
     _CreateControls0();
-    reference::centreOnMainScreen(this);
+    centreOnScreen();
 }
 
 void About::_CreateControls0()

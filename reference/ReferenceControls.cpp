@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
@@ -88,18 +87,6 @@ void setDocumentFrame(QWidget* window)
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint);
-}
-
-void centreOnMainScreen(QWidget* window)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    window->adjustSize();
-    const QRect area = screen->availableGeometry();
-    QRect frame(QPoint(), window->size());
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
 }
 
 void designLabel(QLabel* label, const QString& text, int pixelSize, const QColor& color,

@@ -55,8 +55,6 @@ namespace reference {
 
 // A document window with close and minimise boxes and no zoom box.
 void setDocumentFrame(QWidget* window);
-// Puts the window in the middle of the main screen's usable area.
-void centreOnMainScreen(QWidget* window);
 // A single-line static text: plain text, no wrapping, designed font and colour.
 void designLabel(QLabel* label, const QString& text, int pixelSize, const QColor& color,
                  bool underlined = false, Qt::Alignment alignment = Qt::AlignLeft);

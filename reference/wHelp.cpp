@@ -51,7 +51,7 @@ void wHelp::Layout()
 void wHelp::CreateControls()
 {
     _CreateControls0();
-    reference::centreOnMainScreen(this);
+    centreOnScreen();
 }
 
 void wHelp::_CreateControls0()

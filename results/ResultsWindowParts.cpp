@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace ResultsWindowParts {
 
@@ -79,11 +78,7 @@ Controls build(DesignedWindow& window, const Design& d, const QPixmap& backdrop)
     window.setCloseBox(false);
     window.setBackgroundColor(Qt::white);
     resizeContent(window, d.shortHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), window.size());
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.centreOnScreen();
 
     Controls c;
     c.Canvas1 = window.place<QLabel>(QStringLiteral("Canvas1"), d.canvas.x(), d.canvas.y(),

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 constexpr int kTextSize = 16;
@@ -102,12 +101,7 @@ ChooseLevel::ChooseLevel()
     VKTRedRectangle2 = place<VKTRedRectangle>(QStringLiteral("VKTRedRectangle2"), 10, 176, 157, 221);
 
     // Centred on the main screen.
-    layout()->activate();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen();
 }
 
 RadioButton* ChooseLevel::option(QGroupBox* box, const QString& name, int left, int top, int width,
