@@ -105,6 +105,20 @@ QFont DesignedWindow::interfaceFont(int pixelSize, bool bold)
     return font;
 }
 
+void DesignedWindow::setInterfaceFamily(QWidget* control)
+{
+    QFont font = control->font();
+    font.setFamily(QStringLiteral("Geneva"));
+    control->setFont(font);
+}
+
+void DesignedWindow::setPixelSize(QWidget* control, int pixelSize)
+{
+    QFont font = control->font();
+    font.setPixelSize(pixelSize);
+    control->setFont(font);
+}
+
 void DesignedWindow::setTextColor(QWidget* control, const QColor& color)
 {
     QPalette pal = control->palette();

@@ -76,6 +76,10 @@ public:
     // The interface font at a designed size (pixels at 72 dpi).
     static QFont interfaceFont(int pixelSize, bool bold = false);
     static void setTextColor(QWidget* control, const QColor& color);
+    // Gives a control the interface font's family, or a designed text size,
+    // leaving the rest of its font as it is.
+    static void setInterfaceFamily(QWidget* control);
+    static void setPixelSize(QWidget* control, int pixelSize);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

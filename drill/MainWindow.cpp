@@ -203,11 +203,8 @@ void MainWindow::mAppearanceUpdate()
         StaticText7, stCAWpri, stCAWsec, stCorrectAnswerWas, stEquSign1, stEquSign2,
         stPriFact, stSecFact, stXsign1, stXsign2, stXsign3,
     };
-    for (QWidget* control : controls) {
-        QFont font = control->font();
-        font.setFamily(QStringLiteral("Geneva"));
-        control->setFont(font);
-    }
+    for (QWidget* control : controls)
+        setInterfaceFamily(control);
 }
 
 void MainWindow::mSetFormHeight(int height)

@@ -106,7 +106,7 @@ void About::mAppearanceUpdate()
                            static_cast<QWidget*>(StaticText6), static_cast<QWidget*>(StaticText7),
                            static_cast<QWidget*>(StaticText8), static_cast<QWidget*>(stTallykeepInfo),
                            static_cast<QWidget*>(stDevelopedBy)})
-        reference::setInterfaceFamily(label);
+        DesignedWindow::setInterfaceFamily(label);
 }
 
 bool About::StaticText7_MouseDown(int, int) { return true; }

@@ -58,7 +58,7 @@ void MultTable::mAppearanceUpdate()
 {
     installMenuBar();
     setDesignedSize(538, 443);
-    reference::setInterfaceFamily(PushButton1);
+    DesignedWindow::setInterfaceFamily(PushButton1);
 }
 
 void MultTable::PushButton1_Action()

@@ -102,11 +102,4 @@ void designLabel(QLabel* label, const QString& text, int pixelSize, const QColor
     label->setText(text);
 }
 
-void setInterfaceFamily(QWidget* control)
-{
-    QFont font = control->font();
-    font.setFamily(DesignedWindow::interfaceFont(12).family());
-    control->setFont(font);
-}
-
 } // namespace reference

@@ -58,7 +58,5 @@ void setDocumentFrame(QWidget* window);
 // A single-line static text: plain text, no wrapping, designed font and colour.
 void designLabel(QLabel* label, const QString& text, int pixelSize, const QColor& color,
                  bool underlined = false, Qt::Alignment alignment = Qt::AlignLeft);
-// Sets the interface font's family on a control and keeps its size and style.
-void setInterfaceFamily(QWidget* control);
 
 } // namespace reference

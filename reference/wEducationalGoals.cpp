@@ -58,7 +58,7 @@ void wEducationalGoals::mAppearanceUpdate()
 {
     setDesignedSize(697, 500);
     installMenuBar();
-    reference::setInterfaceFamily(efEdGoals);
+    DesignedWindow::setInterfaceFamily(efEdGoals);
 }
 
 void mGlobals::mEducationalGoalsLanguageUpdate()

@@ -140,7 +140,7 @@ void wHelp::mAppearanceUpdate()
                              static_cast<QWidget*>(StaticText3), static_cast<QWidget*>(StaticText6),
                              static_cast<QWidget*>(StaticText7), static_cast<QWidget*>(StaticText8),
                              static_cast<QWidget*>(StaticText9), static_cast<QWidget*>(efHelp)})
-        reference::setInterfaceFamily(control);
+        DesignedWindow::setInterfaceFamily(control);
 }
 
 void wHelp::pointingHand(LinkLabel* label) { label->setCursor(Qt::PointingHandCursor); }
@@ -148,7 +148,7 @@ void wHelp::arrow(LinkLabel* label) { label->setCursor(Qt::ArrowCursor); }
 
 void wHelp::showTopic(QString (*text)())
 {
-    reference::setInterfaceFamily(efHelp);
+    DesignedWindow::setInterfaceFamily(efHelp);
     efHelp->setPlainText(text());
 }
 
@@ -199,5 +199,5 @@ void mGlobals::mHelpGuideLanguageUpdate()
     for (const reference::HelpTexts& row : reference::kHelpTexts)
         if (sLanguage == QLatin1String(row.language))
             window->setWindowTitle(QString::fromUtf8(row.title));
-    reference::setInterfaceFamily(window->efHelp);
+    DesignedWindow::setInterfaceFamily(window->efHelp);
 }

@@ -47,20 +47,6 @@ void whiteField(QWidget* field)
     field->setPalette(pal);
 }
 
-void setTextSize(QWidget* control, int size)
-{
-    QFont font = control->font();
-    font.setPixelSize(size);
-    control->setFont(font);
-}
-
-void setFamily(QWidget* control)
-{
-    QFont font = control->font();
-    font.setFamily(DesignedWindow::interfaceFont(12).family());
-    control->setFont(font);
-}
-
 void resizeContent(DesignedWindow& window, int height)
 {
     window.setDesignedSize(kWidth, height);
@@ -145,18 +131,18 @@ void appearanceUpdate(const Controls& c)
                              static_cast<QWidget*>(c.StaticText4), static_cast<QWidget*>(c.StaticText5),
                              static_cast<QWidget*>(c.stIncorrect)})
         if (control)
-            setFamily(control);
+            DesignedWindow::setInterfaceFamily(control);
 }
 
 void writeResultTexts(DesignedWindow& window, const Controls& c, const ResultTexts::Block& block)
 {
     using namespace mGlobals;
     window.setWindowTitle(block.title);
-    setTextSize(c.StaticText1, block.largeSize);
-    setTextSize(c.StaticText2, block.largeSize);
-    setTextSize(c.StaticText3, block.largeSize);
-    setTextSize(c.StaticText4, block.smallSize);
-    setTextSize(c.StaticText5, block.smallSize);
+    DesignedWindow::setPixelSize(c.StaticText1, block.largeSize);
+    DesignedWindow::setPixelSize(c.StaticText2, block.largeSize);
+    DesignedWindow::setPixelSize(c.StaticText3, block.largeSize);
+    DesignedWindow::setPixelSize(c.StaticText4, block.smallSize);
+    DesignedWindow::setPixelSize(c.StaticText5, block.smallSize);
 
     c.StaticText1->setText(ResultTexts::scoreSentence(block, Score, TotalQuestions));
     if (PrimaryFactor == 999) {

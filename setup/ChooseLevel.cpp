@@ -16,13 +16,6 @@
 
 namespace {
 constexpr int kTextSize = 16;
-
-void setGeneva(QWidget* control)
-{
-    QFont font = control->font();
-    font.setFamily(QStringLiteral("Geneva"));
-    control->setFont(font);
-}
 } // namespace
 
 ChooseLevel::ChooseLevel()
@@ -196,13 +189,13 @@ void ChooseLevel::mAppearanceUpdate()
 {
     for (QWidget* control : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
                              static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(PushButton1)})
-        setGeneva(control);
+        DesignedWindow::setInterfaceFamily(control);
     for (RadioButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
                                 RadioButton6, RadioButton7, RadioButton8, RadioButton9, RadioButton10,
                                 RadioButton11, RadioButton12, RadioButton13, RadioButton14,
                                 RadioButton15, RadioButton16, RadioButton17, RadioButton18,
                                 RadioButton19, RadioButton20, RadioButton21})
-        setGeneva(button);
+        DesignedWindow::setInterfaceFamily(button);
 }
 
 // Each option stores its value first, then clicks when the pupil picked it.

@@ -29,15 +29,6 @@ const ChooseLevelTexts kChooseLevelTexts[6] = {
      "Losowo", 16, "Włączony", "Wyłączony", 14},
 };
 
-namespace {
-void setPixelSize(QWidget* control, int size)
-{
-    QFont font = control->font();
-    font.setPixelSize(size);
-    control->setFont(font);
-}
-} // namespace
-
 // Relabels the start window in the current language; a language that is none
 // of the six changes nothing. Never creates the window.
 void mGlobals::mChooseLevelLanguageUpdate()
@@ -54,10 +45,10 @@ void mGlobals::mChooseLevelLanguageUpdate()
         w->GroupBox2->setTitle(QString::fromUtf8(t.numberOfQuestions));
         w->GroupBox3->setTitle(QString::fromUtf8(t.timer));
         w->RadioButton10->setText(QString::fromUtf8(t.random));
-        setPixelSize(w->RadioButton10, t.randomSize);
+        DesignedWindow::setPixelSize(w->RadioButton10, t.randomSize);
         w->RadioButton17->setText(QString::fromUtf8(t.timerOn));
         w->RadioButton18->setText(QString::fromUtf8(t.timerOff));
-        setPixelSize(w->RadioButton17, t.timerOnOffSize);
-        setPixelSize(w->RadioButton18, t.timerOnOffSize);
+        DesignedWindow::setPixelSize(w->RadioButton17, t.timerOnOffSize);
+        DesignedWindow::setPixelSize(w->RadioButton18, t.timerOnOffSize);
     }
 }

@@ -15,19 +15,6 @@ constexpr int kTextSize = 12;
 // The window's left edge lies this far left of the start window's.
 constexpr int kBesideStartWindow = 225;
 
-void setGeneva(QWidget* control)
-{
-    QFont font = control->font();
-    font.setFamily(QStringLiteral("Geneva"));
-    control->setFont(font);
-}
-
-void setPixelSize(QWidget* control, int size)
-{
-    QFont font = control->font();
-    font.setPixelSize(size);
-    control->setFont(font);
-}
 } // namespace
 
 wPreferences::wPreferences()
@@ -168,9 +155,9 @@ void wPreferences::mAppearanceUpdate()
     setDesignedSize(215, 327);
     for (QWidget* control : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
                              RadioButton6, RadioButton7, RadioButton8})
-        setGeneva(control);
-    setGeneva(GroupBox1);
-    setGeneva(GroupBox2);
+        DesignedWindow::setInterfaceFamily(control);
+    DesignedWindow::setInterfaceFamily(GroupBox1);
+    DesignedWindow::setInterfaceFamily(GroupBox2);
 }
 
 void wPreferences::RadioButton1_Action()
@@ -199,8 +186,8 @@ void wPreferences::languageChosen(RadioButton* button, int language)
     mGlobals::sLanguage = QLatin1String(mGlobals::kLanguages[language]);
     relabel();
     const int size = kPreferencesTexts[language].soundOnOffSize;
-    setPixelSize(RadioButton1, size);
-    setPixelSize(RadioButton2, size);
+    DesignedWindow::setPixelSize(RadioButton1, size);
+    DesignedWindow::setPixelSize(RadioButton2, size);
 }
 
 void wPreferences::relabel()
