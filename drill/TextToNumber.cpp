@@ -1,7 +1,9 @@
 #include "drill/TextToNumber.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 double mTextToNumber(const QString& text)
 {
@@ -16,46 +18,45 @@ double mTextToNumber(const QString& text)
         ++i;
     }
 
-    const auto digitAt = [&](int k) -> int {
+    const auto isDigit = [&](int k) {
         const char16_t c = text.at(k).unicode();
-        return (c >= u'0' && c <= u'9') ? int(c - u'0') : -1;
+        return c >= u'0' && c <= u'9';
     };
 
-    // Whole part. Digits past the 32-bit range no longer matter: the value
-    // is held at the range's end below, so stop growing it there.
-    constexpr double kBeyond = 4294967296.0;
-    double whole = 0.0;
+    // The accepted number, as plain ASCII: digits, then at most one point
+    // and the digits after it. Anything else ends it.
+    std::string number;
     bool anyDigit = false;
-    for (; i < n && digitAt(i) >= 0; ++i) {
+    bool nonZeroWhole = false;
+    for (; i < n && isDigit(i); ++i) {
         anyDigit = true;
-        if (whole < kBeyond)
-            whole = whole * 10.0 + digitAt(i);
+        nonZeroWhole = nonZeroWhole || text.at(i) != QLatin1Char('0');
+        number += char(text.at(i).unicode());
     }
-
-    // Fraction: up to 17 digits as a whole number over a power of ten, so a
-    // short fraction such as .5 comes out exact.
-    double fraction = 0.0;
     if (i < n && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        double digits = 0.0;
-        double scale = 1.0;
-        for (int used = 0; i < n && digitAt(i) >= 0; ++i) {
+        number += '.';
+        for (++i; i < n && isDigit(i); ++i) {
             anyDigit = true;
-            if (used < 17) {
-                digits = digits * 10.0 + digitAt(i);
-                scale *= 10.0;
-                ++used;
-            }
+            number += char(text.at(i).unicode());
         }
-        fraction = digits / scale;
     }
-
     if (!anyDigit)
         return 0.0;
-    double value = whole + fraction;
+
+    // A correctly rounded conversion of all the digits ("0.9999999999999999"
+    // is just below 1, not 1).
+    double value = 0.0;
+    const char* first = number.data();
+    const auto [end, error] = std::from_chars(first, first + number.size(), value,
+                                              std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range)
+        value = nonZeroWhole ? std::numeric_limits<double>::infinity() : 0.0; // too large, or too small to tell from 0
+    else if (error != std::errc() || end != first + number.size())
+        value = 0.0;
     if (negative)
         value = -value;
 
+    // Beyond the 32-bit integer range the value is held at the range's end.
     constexpr double kMin = double(std::numeric_limits<int>::min());
     constexpr double kMax = double(std::numeric_limits<int>::max());
     if (value < kMin)

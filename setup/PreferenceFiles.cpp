@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace PreferenceFiles {
@@ -38,17 +39,61 @@ std::optional<QByteArray> readHead(const QString& path)
     return head;
 }
 
+// Leftovers of a save that was killed before it could finish: temporary files
+// named like the setting, a dot and six characters. Only regular files of
+// exactly that form are removed.
+void removeLeftovers(const QString& folder, const QString& fileName)
+{
+    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(fileName)));
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink() && entry.isFile() && leftover.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+    }
+}
+
+enum class Replace { Done, CannotStart, Failed };
+
+// Replaces the file through a temporary file beside it: either the new byte
+// is on disk or the old file stays exactly as it was.
+Replace replaceAtomically(const QString& path, char character)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Replace::CannotStart;
+    // commit() would rename the temporary file over the old one even when the
+    // buffered byte never reached the disk (a full disk), so the write is
+    // flushed and checked here first.
+    if (file.write(&character, 1) != 1 || !file.flush()) {
+        file.cancelWriting();
+        return Replace::Failed;
+    }
+    return file.commit() ? Replace::Done : Replace::Failed;
+}
+
+// For a file that can be written but whose folder cannot: the byte goes over
+// the start of the file, which is then cut to that one byte. Nothing is
+// truncated before the byte is written, so a failure leaves the old content.
+bool overwriteInPlace(const QString& path, char character)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite))
+        return false;
+    return file.write(&character, 1) == 1 && file.flush() && file.resize(1);
+}
+
 bool writeInto(const QString& folder, const QString& fileName, char character)
 {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
     const QString path = itemIn(folder, fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const Replace replaced = replaceAtomically(path, character);
+    if (replaced == Replace::Failed
+        || (replaced == Replace::CannotStart && !overwriteInPlace(path, character)))
         return false;
-    // Without a commit the temporary file is discarded and the old file stays.
-    if (file.write(&character, 1) != 1 || !file.commit())
-        return false;
+    removeLeftovers(folder, fileName);
     platform::setTypeAndCreator(path, QStringLiteral("pref"), QStringLiteral("vqh3"));
     return true;
 }
@@ -77,10 +122,10 @@ bool writeCharacter(const QString& fileName, char character)
     const QString preferences = platform::preferencesFolder();
     const QString support = platform::applicationSupportFolder();
     // A readable copy in the preferences folder is the one the next reading
-    // takes, so that is the one to replace.
+    // takes, so that is the one to replace; a value written anywhere else
+    // would never be read.
     if (readHead(itemIn(preferences, fileName)))
-        return writeInto(preferences, fileName, character)
-               || writeInto(support, fileName, character);
+        return writeInto(preferences, fileName, character);
     return writeInto(support, fileName, character) || writeInto(preferences, fileName, character);
 }
 

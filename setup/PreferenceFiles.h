@@ -6,9 +6,13 @@
 //
 // Reading looks in the user's preferences folder first, then in the
 // application-support folder. Writing replaces the copy that reading would
-// find: the preferences folder when a readable file of that name is there,
-// otherwise the application-support folder, and the preferences folder when
-// that fails. A write is all or nothing; the folder is created when missing.
+// find: the preferences folder when a readable file of that name is there
+// (and nowhere else, since nothing else would be read), otherwise the
+// application-support folder, and the preferences folder when that fails.
+// A write is all or nothing: the file is replaced through a temporary file,
+// or, where none can be made beside it, overwritten in place; the folder is
+// created when missing. A successful save also clears the leftovers of an
+// interrupted one (temporary files of the setting's name in that folder).
 
 #include <QString>
 #include <optional>

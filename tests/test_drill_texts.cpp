@@ -83,6 +83,15 @@ private slots:
         QTest::newRow("far beyond") << "99999999999999999999999" << max << std::numeric_limits<int>::max();
         QTest::newRow("far below") << "-99999999999" << min << std::numeric_limits<int>::min();
         QTest::newRow("largest") << "2147483647" << max << std::numeric_limits<int>::max();
+        // Every digit counts, correctly rounded: just below 1 stays below 1.
+        QTest::newRow("sixteen nines") << "0.9999999999999999" << 0.9999999999999999 << 0;
+        QTest::newRow("-sixteen nines") << "-0.9999999999999999" << -0.9999999999999999 << 0;
+        QTest::newRow("twelve and nines") << "12.99999999999999" << 12.99999999999999 << 12;
+        QTest::newRow("many fraction digits") << "0.1000000000000000055511151231257827" << 0.1 << 0;
+        QTest::newRow("beyond any double") << QString(400, QLatin1Char('9')) << max
+                                           << std::numeric_limits<int>::max();
+        QTest::newRow("too small to tell from 0")
+            << (QStringLiteral("-0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1")) << 0.0 << 0;
     }
     void textToNumber()
     {

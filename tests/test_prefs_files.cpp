@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vkt::test;
 
@@ -61,6 +63,15 @@ private slots:
         restoreFolder(configPath());
         restoreFolder(dataPath());
         resetAll();
+    }
+    void cleanup()
+    {
+        // Whatever a row mounted or locked, in reverse order.
+        while (!m_mounts.isEmpty())
+            ::umount2(QFile::encodeName(m_mounts.takeLast()).constData(), MNT_DETACH);
+        if (!m_locked.isEmpty())
+            ::chmod(QFile::encodeName(m_locked).constData(), 0755);
+        m_locked.clear();
     }
     void cleanupTestCase()
     {
@@ -154,12 +165,15 @@ private slots:
         QCOMPARE(mGlobals::bSoundOff, soundOff);
     }
 
-    // Saving: one byte, where the next reading will find it.
+    // Saving: one byte, where the next reading will find it, or nothing at
+    // all. The rows on a full disk or a read-only mount need a private mount
+    // namespace (test_prefs_files_namespace runs them); the row with an
+    // unwritable folder needs an ordinary user (test_prefs_files_user).
     void writer_data()
     {
         QTest::addColumn<QString>("prefsBefore");   // item in the preferences folder
         QTest::addColumn<QString>("supportBefore"); // item in the support folder
-        QTest::addColumn<QString>("breakFolder");   // "prefs", "support", "both", "gone"
+        QTest::addColumn<QString>("fixture");       // what is wrong with the folders
         QTest::addColumn<bool>("written");
         QTest::addColumn<QByteArray>("prefsAfter");
         QTest::addColumn<QByteArray>("supportAfter");
@@ -176,55 +190,130 @@ private slots:
         QTest::newRow("folder in support: prefs written")
             << none << "dir" << "" << true << QByteArray("3") << absent;
         QTest::newRow("support unusable: prefs written")
-            << none << none << "support" << true << QByteArray("3") << absent;
+            << none << none << "support gone" << true << QByteArray("3") << absent;
         QTest::newRow("prefs unusable: support written")
-            << none << none << "prefs" << true << absent << QByteArray("3");
-        QTest::newRow("both unusable: nothing") << none << none << "both" << false << absent << absent;
+            << none << none << "prefs gone" << true << absent << QByteArray("3");
+        QTest::newRow("both unusable: nothing") << none << none << "both gone" << false << absent << absent;
         QTest::newRow("neither folder exists yet")
-            << none << none << "gone" << true << absent << QByteArray("3");
+            << none << none << "folders missing" << true << absent << QByteArray("3");
+
+        QTest::newRow("full disk under the prefs copy: kept, nothing elsewhere")
+            << "1" << none << "prefs full" << false << QByteArray("1") << absent;
+        QTest::newRow("full support disk: prefs written, support kept")
+            << none << "1" << "support full" << true << QByteArray("3") << QByteArray("1");
+        QTest::newRow("both disks full: both kept")
+            << none << "1" << "both full" << false << absent << QByteArray("1");
+        QTest::newRow("prefs copy in an unwritable folder: written in place")
+            << "1\nmore" << "5" << "prefs folder locked" << true << QByteArray("3") << QByteArray("5");
+        QTest::newRow("prefs copy on a read-only mount: kept, nothing elsewhere")
+            << "1" << none << "prefs read-only" << false << QByteArray("1") << absent;
+        QTest::newRow("prefs copy is a link into a read-only folder")
+            << "link" << none << "prefs read-only" << false << QByteArray("1") << absent;
     }
     void writer()
     {
         QFETCH(QString, prefsBefore);
         QFETCH(QString, supportBefore);
-        QFETCH(QString, breakFolder);
+        QFETCH(QString, fixture);
         QFETCH(bool, written);
         QFETCH(QByteArray, prefsAfter);
         QFETCH(QByteArray, supportAfter);
         const QString name = PreferenceFiles::kLanguageFileName;
-        placeItem(prefs(name), prefsBefore);
+        const QByteArray absent("<none>");
+        const char* const needsNamespace = "needs a private mount namespace: run by test_prefs_files_namespace";
+        const bool prefsFull = fixture == QLatin1String("prefs full") || fixture == QLatin1String("both full");
+        const bool supportFull =
+            fixture == QLatin1String("support full") || fixture == QLatin1String("both full");
+        if ((prefsFull && !mountSmallDisk(configPath())) || (supportFull && !mountSmallDisk(dataPath())))
+            QSKIP(needsNamespace);
+
+        if (prefsBefore == QLatin1String("link")) {
+            // The copy the reading finds lives in another, read-only folder.
+            const QString elsewhere = homePath() + QStringLiteral("/elsewhere");
+            placeItem(elsewhere + QLatin1Char('/') + name, QStringLiteral("1"));
+            QVERIFY(QFile::link(elsewhere + QLatin1Char('/') + name, prefs(name)));
+            if (!mountReadOnly(elsewhere))
+                QSKIP(needsNamespace);
+        } else {
+            placeItem(prefs(name), prefsBefore);
+        }
         placeItem(support(name), supportBefore);
+        if (prefsFull)
+            fillUp(configPath());
+        if (supportFull)
+            fillUp(dataPath());
+
         // An unusable folder is a regular file of that name.
-        if (breakFolder == QLatin1String("prefs") || breakFolder == QLatin1String("both")) {
+        if (fixture == QLatin1String("prefs gone") || fixture == QLatin1String("both gone")) {
             QDir(configPath()).removeRecursively();
             writeFile(configPath(), "not a folder");
         }
-        if (breakFolder == QLatin1String("support") || breakFolder == QLatin1String("both")) {
+        if (fixture == QLatin1String("support gone") || fixture == QLatin1String("both gone")) {
             QDir(dataPath()).removeRecursively();
             writeFile(dataPath(), "not a folder");
         }
-        if (breakFolder == QLatin1String("gone")) {
+        if (fixture == QLatin1String("folders missing")) {
             QDir(configPath()).removeRecursively();
             QDir(dataPath()).removeRecursively();
         }
+        if (fixture == QLatin1String("prefs read-only") && prefsBefore != QLatin1String("link")
+            && !mountReadOnly(configPath()))
+            QSKIP(needsNamespace);
+        if (fixture == QLatin1String("prefs folder locked")) {
+            if (::geteuid() == 0)
+                QSKIP("needs an ordinary user, for whom folder permissions count: run by test_prefs_files_user");
+            QVERIFY(QFile::setPermissions(prefs(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                           | QFile::WriteGroup | QFile::ReadOther
+                                                           | QFile::WriteOther));
+            QVERIFY(::chmod(QFile::encodeName(configPath()).constData(), 0555) == 0);
+            m_locked = configPath();
+        }
+        if (QTest::currentTestFailed())
+            return;
 
         mGlobals::sLanguage = QStringLiteral("French");
         QCOMPARE(PreferenceFiles::saveLanguagePreference(), written);
         QCOMPARE(contentOf(prefs(name)), prefsAfter);
         QCOMPARE(contentOf(support(name)), supportAfter);
-        // No temporary file is left behind.
+        // No temporary file is left behind, whatever happened.
         for (const QString& folder : {configPath(), dataPath()}) {
-            const QStringList entries =
-                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-            QVERIFY2(entries.isEmpty() || entries == QStringList{name}, qPrintable(entries.join(' ')));
+            const QStringList temporary =
+                QDir(folder).entryList({name + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden);
+            QVERIFY2(temporary.isEmpty(), qPrintable(temporary.join(' ')));
         }
 
-        // What was written is what the next reading finds.
-        if (written) {
-            mGlobals::sLanguage.clear();
-            QVERIFY(PreferenceFiles::readLanguagePreference());
+        // What the next reading finds: the new value, or the old one kept.
+        mGlobals::sLanguage.clear();
+        PreferenceFiles::readLanguagePreference();
+        if (written)
             QCOMPARE(mGlobals::sLanguage, QStringLiteral("French"));
-        }
+        else if (prefsAfter != absent || supportAfter != absent)
+            QCOMPARE(mGlobals::sLanguage, QStringLiteral("Spanish"));
+    }
+
+    // A save that was killed leaves its temporary file; the next successful
+    // save of that setting clears such leftovers of its own name, nothing else.
+    void leftoversOfAnInterruptedSave()
+    {
+        const QStringList leftovers{QStringLiteral("KZBMultLang.AbC123"), QStringLiteral("KZBMultLang.zz9ZZ0")};
+        const QStringList others{QStringLiteral("KZBMultLang.AbC12"),   QStringLiteral("KZBMultLang.AbC1234"),
+                                 QStringLiteral("KZBMultLang.AbC-12"),  QStringLiteral("KZBMultSnd.AbC123"),
+                                 QStringLiteral("xKZBMultLang.AbC123"), QStringLiteral("notes.txt")};
+        for (const QString& file : leftovers + others)
+            writeFile(support(file), "1");
+        QDir().mkpath(support(QStringLiteral("KZBMultLang.Dir123")));
+        writeFile(prefs(QStringLiteral("KZBMultLang.AbC123")), "1"); // the other folder is not this save's
+
+        mGlobals::sLanguage = QStringLiteral("German");
+        QVERIFY(PreferenceFiles::saveLanguagePreference());
+
+        QCOMPARE(contentOf(support(PreferenceFiles::kLanguageFileName)), QByteArray("2"));
+        for (const QString& file : leftovers)
+            QVERIFY2(!QFileInfo::exists(support(file)), qPrintable(file));
+        for (const QString& file : others)
+            QVERIFY2(QFileInfo::exists(support(file)), qPrintable(file));
+        QVERIFY(QFileInfo(support(QStringLiteral("KZBMultLang.Dir123"))).isDir());
+        QVERIFY(QFileInfo::exists(prefs(QStringLiteral("KZBMultLang.AbC123"))));
     }
 
     // Both settings round-trip, each as exactly one byte.
@@ -283,6 +372,50 @@ private slots:
         QVERIFY(!QFileInfo::exists(support(PreferenceFiles::kSoundFileName)));
         QVERIFY(!QFileInfo::exists(support(PreferenceFiles::kLanguageFileName)));
     }
+
+private:
+    // Mounts are made only where they cannot reach past this test: in a mount
+    // namespace other than the one the test was started from, which the
+    // wrapper that made the namespace names.
+    static bool inPrivateMountNamespace()
+    {
+        const QByteArray outer = qgetenv("VKT_OUTER_MOUNT_NAMESPACE");
+        char own[64] = {};
+        const ssize_t length = ::readlink("/proc/self/ns/mnt", own, sizeof own - 1);
+        return !outer.isEmpty() && length > 0 && outer != QByteArray(own, int(length));
+    }
+    // A tiny disk of its own at that folder; only inside a private mount
+    // namespace.
+    bool mountSmallDisk(const QString& folder)
+    {
+        QDir().mkpath(folder);
+        if (!inPrivateMountNamespace() || ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k,mode=0755") != 0)
+            return false;
+        m_mounts << folder;
+        return true;
+    }
+    // The folder as it is, but read-only.
+    bool mountReadOnly(const QString& folder)
+    {
+        const QByteArray path = QFile::encodeName(folder);
+        if (!inPrivateMountNamespace() || ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return false;
+        m_mounts << folder;
+        return ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    // Fills the disk under that folder to the last byte.
+    static void fillUp(const QString& folder)
+    {
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        QVERIFY(filler.write("x", 1) != 1);
+    }
+
+    QStringList m_mounts;
+    QString m_locked;
 };
 
 VKT_TEST_MAIN(TestPrefsFiles)
