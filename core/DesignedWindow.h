@@ -97,6 +97,9 @@ private:
 // The single-instance accessor. The constructor registers the window first
 // thing, so while it is being built and while its open handler runs,
 // instance() returns this same window and never builds a second one.
+// The registered window is kept as the base class: the derived window does
+// not exist yet while the base is built, nor any more while the base is torn
+// down, so the pointer is cast only when handed out.
 template <class W>
 class DesignedWindowT : public DesignedWindow
 {
@@ -105,24 +108,24 @@ public:
     static W* instance()
     {
         if (s_instance)
-            return s_instance;
+            return static_cast<W*>(s_instance);
         W* window = new W;
         window->show();
         window->Event_Open();
         return window;
     }
     // The open (or opening) window, or null; never creates one.
-    static W* existing() { return s_instance; }
+    static W* existing() { return static_cast<W*>(s_instance); }
 
 protected:
-    DesignedWindowT() { s_instance = static_cast<W*>(this); }
+    DesignedWindowT() { s_instance = this; }
     ~DesignedWindowT() override { forgetInstance(); }
     void forgetInstance() override
     {
-        if (s_instance == static_cast<W*>(this))
+        if (s_instance == this)
             s_instance = nullptr;
     }
 
 private:
-    static inline W* s_instance = nullptr;
+    static inline DesignedWindow* s_instance = nullptr;
 };

@@ -19,6 +19,7 @@ public:
     Probe()
     {
         ++constructed;
+        sameDuringBuild = (Probe::existing() == this && Probe::instance() == this);
         setDesignedSize(300, 120);
         button = place<QPushButton>(QStringLiteral("PushButton1"), 10, 10, 80, 24);
         button->setText(QStringLiteral("OK"));
@@ -39,7 +40,7 @@ public:
     QPushButton* button = nullptr;
     QTimer* timer = nullptr;
     static inline int constructed = 0, opened = 0, closed = 0, pressed = 0, chartHandled = 0;
-    static inline bool sameDuringOpen = false;
+    static inline bool sameDuringBuild = false, sameDuringOpen = false;
 };
 
 class TestWindowBase : public QObject
@@ -55,6 +56,7 @@ private slots:
     void accessorKeepsOneInstance()
     {
         Probe* first = Probe::instance();
+        QVERIFY(Probe::sameDuringBuild);
         QVERIFY(Probe::sameDuringOpen);
         QCOMPARE(Probe::instance(), first);
         QCOMPARE(Probe::constructed, 1);
@@ -73,6 +75,10 @@ private slots:
         Probe* second = Probe::instance();
         QVERIFY(second);
         QCOMPARE(Probe::constructed, 2);
+        // A window destroyed without being closed is forgotten as well.
+        delete second;
+        QCOMPARE(Probe::existing(), nullptr);
+        QCOMPARE(Probe::closed, 1);
     }
 
     void returnPressesOnlyAnEnabledDefaultButton()
