@@ -22,6 +22,7 @@
 #include "reference/MultTable.h"
 #include "reference/wEducationalGoals.h"
 #include "reference/wHelp.h"
+#include "results/Companion.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
 #include "results/ScoreReport.h"

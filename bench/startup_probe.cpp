@@ -1,7 +1,8 @@
 // Runs the program's real start-up path, exactly as main() does, and ends as
 // soon as the first window has been shown and the event loop has handled the
 // events that followed.
-#include "core/App.h"
+#include "app/App.h"
+#include "core/Program.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,6 +10,6 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QTimer::singleShot(0, [] { App::quitProgram(0); });
+    QTimer::singleShot(0, [] { Program::quit(0); });
     return App::run();
 }

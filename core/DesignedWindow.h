@@ -55,6 +55,11 @@ public:
     void setCloseBox(bool hasCloseBox);
     bool hasCloseBox() const { return m_closeBox; }
 
+    // A window whose closing reports something closes through its normal
+    // path when the program quits (Program::quit); others are left as they are.
+    void setClosesOnQuit(bool closes) { m_closesOnQuit = closes; }
+    bool closesOnQuit() const { return m_closesOnQuit; }
+
     // Return and Enter press this button while it is enabled.
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
     QPushButton* defaultButton() const { return m_defaultButton; }
@@ -90,6 +95,7 @@ private:
     QWidget* m_content = nullptr;
     QPushButton* m_defaultButton = nullptr;
     bool m_closeBox = true;
+    bool m_closesOnQuit = false;
     bool m_closed = false;
     QHash<QString, std::function<bool()>> m_menuHandlers;
 };

@@ -57,3 +57,8 @@ QAction* InfoFactChart();
 QAction* FileQuit();
 QAction* FilePreferences();
 QAction* FileAbortThisDrill();
+
+namespace mGlobals {
+// Writes the menu bar's texts in the interface language.
+void mMenusLanguageUpdate();
+} // namespace mGlobals

@@ -23,6 +23,12 @@ bool anyWrongAnswer()
     return false;
 }
 
+void clearOpenFlags()
+{
+    bHelpGuideIsOpen = bAboutIsOpen = MainWindowIsOpen = IsChooseOpen = false;
+    bEndGameIsOpen = bEndGame2IsOpen = bEducationalGoalsIsOpen = bMultChartIsOpen = false;
+}
+
 void resetToLoadValues()
 {
     PrimaryFactor = QuestionsRemaining = TotalQuestions = CurrentQuestion = 0;
@@ -30,8 +36,7 @@ void resetToLoadValues()
     isTimerOn = bSoundOff = bLanguagePrefFound = bUserSelected = bTallykeepActive = false;
     sLanguage.clear();
     sTallykeepProgID.clear();
-    IsChooseOpen = MainWindowIsOpen = bEndGameIsOpen = bEndGame2IsOpen = false;
-    bAboutIsOpen = bHelpGuideIsOpen = bMultChartIsOpen = bEducationalGoalsIsOpen = false;
+    clearOpenFlags();
     for (QString& entry : sAnsweredWrong)
         entry.clear();
 }

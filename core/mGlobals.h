@@ -56,21 +56,13 @@ void clearWrongAnswers();
 // True when any of entries 1 to 100 holds a fact.
 bool anyWrongAnswer();
 
-// Routines, each defined beside the window it serves.
-void MoveToNextQuestion();           // drill/
-void mMainWindowLanguageUpdate();    // drill/
-void mMenusLanguageUpdate();         // core/Menu.cpp
-void mChooseLevelLanguageUpdate();   // setup/
-void mEndGameLanguageUpdate();       // results/
-void mEndGame2LanguageUpdate();      // results/
-QString mEncodeWordReverse(const QString& text); // results/
-void mAboutWindowLanguageUpdate();   // reference/
-void mHelpGuideLanguageUpdate();     // reference/
-void mMultChartLanguageUpdate();     // reference/
-void mEducationalGoalsLanguageUpdate(); // reference/
+// Every open flag false.
+void clearOpenFlags();
 
-// Puts every global back to its value at program load (for a fresh start
-// inside one process, as the tests need).
+// Puts every global back to its value at program load: at exit, and for a
+// fresh start inside one process, as the tests need. (The routines of the
+// module that serve one window, its relabelling among them, are declared
+// in that window's folder, beside their definitions.)
 void resetToLoadValues();
 
 } // namespace mGlobals

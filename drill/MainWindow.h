@@ -95,3 +95,8 @@ private:
     void AddMenuHandlers();
     void mEndRound();
 };
+
+namespace mGlobals {
+// Writes the drill window's texts in the interface language; reaches only an open window.
+void mMainWindowLanguageUpdate();
+} // namespace mGlobals

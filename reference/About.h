@@ -47,3 +47,8 @@ private:
     void CreateControls();
     void _CreateControls0();
 };
+
+namespace mGlobals {
+// Writes the window's texts in the interface language; reaches only an open window.
+void mAboutWindowLanguageUpdate();
+} // namespace mGlobals

@@ -31,3 +31,8 @@ private:
     void CreateControls();
     void _CreateControls0();
 };
+
+namespace mGlobals {
+// Writes the window's texts in the interface language; reaches only an open window.
+void mMultChartLanguageUpdate();
+} // namespace mGlobals

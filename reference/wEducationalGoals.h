@@ -24,3 +24,8 @@ private:
     void CreateControls();
     void _CreateControls0();
 };
+
+namespace mGlobals {
+// Writes the window's title in the interface language; reaches only an open window.
+void mEducationalGoalsLanguageUpdate();
+} // namespace mGlobals

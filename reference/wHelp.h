@@ -68,3 +68,8 @@ private:
     // A topic's action: the interface font on the text area, then the topic's text.
     void showTopic(QString (*text)());
 };
+
+namespace mGlobals {
+// Writes the window's title in the interface language; reaches only an open window.
+void mHelpGuideLanguageUpdate();
+} // namespace mGlobals

@@ -1,7 +1,5 @@
-// The score-collecting companion: finding its key file at start-up, and the
-// letter-and-digit scrambling of the report line.
+#include "results/Companion.h"
 
-#include "core/App.h"
 #include "core/Settings.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
@@ -106,7 +104,7 @@ std::optional<QByteArray> secondLine(const QByteArray& bytes)
 
 } // namespace
 
-void App::mCheckForTallykeep()
+void Companion::mCheckForTallykeep()
 {
     mGlobals::bTallykeepActive = false;
     mGlobals::sTallykeepProgID.clear();

@@ -1,6 +1,6 @@
 #include "results/EndGame.h"
 
-#include "core/App.h"
+#include "core/Program.h"
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "results/Certificate.h"
@@ -72,7 +72,7 @@ void EndGame::PushButton1_Action()
     close();
 }
 
-void EndGame::PushButton2_Action() { App::quitProgram(0); }
+void EndGame::PushButton2_Action() { Program::quit(0); }
 
 void EndGame::PushButton3_Action() { growForName(*this, m_c, design()); }
 

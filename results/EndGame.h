@@ -26,3 +26,8 @@ public:
 private:
     ResultsWindowParts::Controls m_c;
 };
+
+namespace mGlobals {
+// Writes the window's texts in the interface language; reaches only an open window.
+void mEndGameLanguageUpdate();
+} // namespace mGlobals

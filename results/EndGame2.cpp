@@ -1,6 +1,6 @@
 #include "results/EndGame2.h"
 
-#include "core/App.h"
+#include "core/Program.h"
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "results/Certificate.h"
@@ -74,7 +74,7 @@ void EndGame2::PushButton1_Action()
     close();
 }
 
-void EndGame2::PushButton2_Action() { App::quitProgram(0); }
+void EndGame2::PushButton2_Action() { Program::quit(0); }
 
 void EndGame2::PushButton3_Action() { growForName(*this, m_c, design()); }
 

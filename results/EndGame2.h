@@ -29,3 +29,8 @@ public:
 private:
     ResultsWindowParts::Controls m_c;
 };
+
+namespace mGlobals {
+// Writes the window's texts and its list of wrong answers in the interface language; reaches only an open window.
+void mEndGame2LanguageUpdate();
+} // namespace mGlobals

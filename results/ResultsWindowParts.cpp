@@ -62,6 +62,8 @@ Controls build(DesignedWindow& window, const Design& d, const QPixmap& backdrop)
     // The window: the menu bar is installed by the base before this.
     window.setWindowTitle(QStringLiteral("KZB Vedavidirezari Results"));
     window.setCloseBox(false);
+    // Closing reports the round, so a quit closes the window first.
+    window.setClosesOnQuit(true);
     window.setBackgroundColor(Qt::white);
     resizeContent(window, d.shortHeight);
     window.centreOnScreen();

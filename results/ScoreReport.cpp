@@ -1,4 +1,5 @@
 #include "results/ScoreReport.h"
+#include "results/Companion.h"
 
 #include "core/mGlobals.h"
 #include "platform/Platform.h"

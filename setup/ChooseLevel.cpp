@@ -1,10 +1,12 @@
 #include "setup/ChooseLevel.h"
+#include "core/Menu.h"
 
 #include "core/Controls.h"
 #include "core/Resources.h"
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
 #include "drill/MainWindow.h"
+#include "setup/ChooseLevelTexts.h"
 #include "setup/PreferenceFiles.h"
 #include "setup/wPreferences.h"
 

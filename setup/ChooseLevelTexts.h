@@ -15,3 +15,8 @@ struct ChooseLevelTexts {
 };
 
 extern const ChooseLevelTexts kChooseLevelTexts[6];
+
+namespace mGlobals {
+// Writes the start window's texts in the interface language; reaches only an open window.
+void mChooseLevelLanguageUpdate();
+} // namespace mGlobals

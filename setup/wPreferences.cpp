@@ -1,4 +1,13 @@
 #include "setup/wPreferences.h"
+#include "reference/wEducationalGoals.h"
+#include "reference/MultTable.h"
+#include "reference/wHelp.h"
+#include "reference/About.h"
+#include "results/EndGame2.h"
+#include "results/EndGame.h"
+#include "setup/ChooseLevelTexts.h"
+#include "core/Menu.h"
+#include "drill/MainWindow.h"
 
 #include "core/Controls.h"
 #include "core/VKTRectangles.h"

@@ -1,7 +1,7 @@
 // The About window: what it shows, the companion line, and its two links,
 // which open their address through the link seam when the mouse button comes
 // up, and show the pointing hand while the pointer is over them.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/Settings.h"
 #include "core/mGlobals.h"
 #include "reference/About.h"

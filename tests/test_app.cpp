@@ -1,7 +1,8 @@
 // Start-up and the application object: start values, the Quit item, the
 // system check, the companion check's place in the order, quitting, and the
 // application's menu commands.
-#include "core/App.h"
+#include "app/App.h"
+#include "core/Program.h"
 #include "core/DesignedWindow.h"
 #include "core/Menu.h"
 #include "core/Settings.h"
@@ -80,7 +81,7 @@ private slots:
         QCOMPARE(TotalQuestions, 50);
         QCOMPARE(FileQuit()->text(), QStringLiteral("Quit KZB Vedavidirezari"));
         QCOMPARE(FileQuit()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-        QVERIFY(!App::quitRequested());
+        QVERIFY(!Program::quitRequested());
     }
 
     void startOrderKeepsWhatTheStartWindowReads()
@@ -133,12 +134,12 @@ private slots:
         QFETCH(bool, refused);
         rec().systemVersion = version;
         App::instance()->Event_Open();
-        QCOMPARE(App::quitRequested(), refused);
+        QCOMPARE(Program::quitRequested(), refused);
         if (!refused) {
             QVERIFY(rec().messages.isEmpty());
             return;
         }
-        QCOMPARE(App::exitCode(), 0);
+        QCOMPARE(Program::exitCode(), 0);
         QCOMPARE(rec().messages.size(), 1);
         const QStringList lines = rec().messages.first().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
@@ -161,8 +162,8 @@ private slots:
     {
         App::instance()->Event_Open();
         QVERIFY(chooseMenuItem(QStringLiteral("FileQuit")));
-        QVERIFY(App::quitRequested());
-        QCOMPARE(App::exitCode(), 0);
+        QVERIFY(Program::quitRequested());
+        QCOMPARE(Program::exitCode(), 0);
         QVERIFY(folderEmpty(configPath()));
         QVERIFY(folderEmpty(dataPath()));
     }
@@ -174,7 +175,7 @@ private slots:
         mGlobals::PrimaryFactor = 7;
         EndGame::instance()->Show();
         QVERIFY(mGlobals::bEndGameIsOpen);
-        App::quitProgram(0);
+        Program::quit(0);
         QVERIFY(!mGlobals::bEndGameIsOpen);
         QCOMPARE(EndGame::existing(), nullptr);
     }

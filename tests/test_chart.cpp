@@ -1,6 +1,6 @@
 // The fact chart: its picture and button, and printing the chart alone on
 // one page; Cancel, or a missing picture, prints nothing.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 // Finding the companion's key file beside the program at start-up.
 
-#include "core/App.h"
+#include "app/App.h"
 #include "core/mGlobals.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
+#include "results/Companion.h"
 #include "results/ScoreReport.h"
 #include "results/myEasyUDPSocket.h"
 #include "tests/support/TestSupport.h"

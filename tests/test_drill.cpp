@@ -1,6 +1,6 @@
 // The drill window played as a pupil: round start, the factor draw, answers,
 // corrections, the end of a round, the timers and End this Round.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
 #include "core/FittingControls.h"

@@ -1,6 +1,6 @@
 // The end of a run with windows open, and the two modules the program loads
 // on first use: the sound player and the group-message socket.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/DesignedWindow.h"
 #include "reference/About.h"
 #include "reference/MultTable.h"

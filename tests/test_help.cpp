@@ -1,7 +1,7 @@
 // The help guide: which help file each topic link shows, the opening text,
 // missing files, each file read only once, the web link, and the pointer
 // over the links. Help files come from a fixture folder.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "core/mGlobals.h"

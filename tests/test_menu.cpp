@@ -1,6 +1,6 @@
 // The shared menu bar: its menus and items as built, the same bar in every
 // window, and its texts in the six languages.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/DesignedWindow.h"
 #include "core/Menu.h"
 #include "core/mGlobals.h"

@@ -1,7 +1,7 @@
 // The red and silver rectangles paint a LineWidth-wide border met exactly by
 // the fill, and a new fill shows at the next paint.
 #include "core/VKTRectangles.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/CoreSupport.h"
 
 #include <QImage>
 

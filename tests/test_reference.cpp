@@ -1,7 +1,7 @@
 // The help and reference windows together: their titles and captions in the
 // six languages, one instance each, the commands that open them, and the
 // preferences window relabelling only the ones that are open.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/Menu.h"
 #include "core/mGlobals.h"
 #include "reference/About.h"

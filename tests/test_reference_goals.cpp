@@ -1,6 +1,6 @@
 // The educational-goals window: the statement's structure, shown read-only
 // and wrapped.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/mGlobals.h"
 #include "reference/wEducationalGoals.h"
 #include "tests/support/TestSupport.h"

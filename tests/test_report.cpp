@@ -3,6 +3,7 @@
 
 #include "core/Settings.h"
 #include "core/mGlobals.h"
+#include "results/Companion.h"
 #include "results/ScoreReport.h"
 #include "results/myEasyUDPSocket.h"
 #include "tests/support/TestSupport.h"

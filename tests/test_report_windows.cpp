@@ -2,8 +2,10 @@
 // the Quit button and the Quit menu item, with the companion in use or not.
 // Datagrams go to the sink.
 
-#include "core/App.h"
+#include "app/App.h"
+#include "core/Program.h"
 #include "core/mGlobals.h"
+#include "results/Companion.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
 #include "results/myEasyUDPSocket.h"
@@ -170,13 +172,13 @@ void TestReportWindows::reportedOnceOnClosing()
         QVERIFY(ChooseLevel::existing());
         QCOMPARE(mGlobals::time, 0);
         QVERIFY(!mGlobals::anyWrongAnswer());
-        QVERIFY(!App::quitRequested());
+        QVERIFY(!Program::quitRequested());
     } else {
-        QVERIFY(App::quitRequested());
-        QCOMPARE(App::exitCode(), 0);
+        QVERIFY(Program::quitRequested());
+        QCOMPARE(Program::exitCode(), 0);
         // Quitting again reports nothing more.
         chooseMenuItem(QStringLiteral("FileQuit"));
-        App::quitProgram(0);
+        Program::quit(0);
         QCOMPARE(rec().datagrams.size(), 1);
     }
 }

@@ -5,7 +5,7 @@
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/CoreSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -46,7 +46,7 @@ class TestResources : public QObject
 private slots:
     void init()
     {
-        resetAll();
+        resetCore();
         m_folder = homePath() + QStringLiteral("/Resources");
         QDir(m_folder).removeRecursively();
         QDir().mkpath(m_folder);

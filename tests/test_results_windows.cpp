@@ -1,10 +1,12 @@
 // The results windows as a pupil meets them: the opening with and without
 // the companion, the print sequence with its two window heights, a real
 // printed page, Again and Quit, and relabelling while the window is open.
-#include "core/App.h"
+#include "app/App.h"
+#include "core/Program.h"
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
+#include "results/Companion.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
 #include "core/FittingControls.h"
@@ -487,8 +489,8 @@ private slots:
             mGlobals::bTallykeepActive = false;
         DesignedWindow* w = openResults(withWrong);
         QTest::mouseClick(button(w, "PushButton2"), Qt::LeftButton);
-        QVERIFY(App::quitRequested());
-        QCOMPARE(App::exitCode(), 0);
+        QVERIFY(Program::quitRequested());
+        QCOMPARE(Program::exitCode(), 0);
         QCOMPARE(existingResults(), nullptr);
         QVERIFY(!openFlag(withWrong));
         QCOMPARE(rec().datagrams.size(), grown ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "core/mGlobals.h"
 #include "drill/MainWindow.h"
 #include "setup/ChooseLevel.h"
+#include "setup/ChooseLevelTexts.h"
 #include "setup/wPreferences.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The window base: one instance per accessor, open and close handlers, the
 // default button, no-close-box windows, timers stopped on close, and menu
 // handlers run for the front window.
-#include "core/App.h"
+#include "app/App.h"
 #include "core/DesignedWindow.h"
 #include "core/Menu.h"
 #include "tests/support/TestSupport.h"

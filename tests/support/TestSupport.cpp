@@ -1,141 +1,17 @@
 #include "tests/support/TestSupport.h"
 
-#include "core/App.h"
-#include "core/DesignedWindow.h"
+#include "app/App.h"
 #include "core/Menu.h"
-#include "core/Resources.h"
-#include "core/mGlobals.h"
-#include "platform/Platform.h"
 
 #include <QAction>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
-#include <QMenu>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QPointer>
-#include <QPrinter>
-#include <QRandomGenerator>
-#include <memory>
 
 namespace vkt::test {
 
-namespace {
-QTemporaryDir* g_home = nullptr;
-Recorder g_rec;
-QRandomGenerator g_fixedRandom(20261214);
-
-void emptyFolder(const QString& path)
-{
-    QDir dir(path);
-    dir.removeRecursively();
-    QDir().mkpath(path);
-}
-
-void installRecorders()
-{
-    platform::resetSeams();
-    platform::playSoundFile = [](const QString& path) { g_rec.sounds << QFileInfo(path).fileName(); };
-    platform::showMessage = [](const QString& text) { g_rec.messages << text; };
-    platform::askForPage = []() -> std::unique_ptr<QPrinter> {
-        ++g_rec.pagesAsked;
-        if (g_rec.printCancels)
-            return nullptr;
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(g_rec.pdfPath);
-        return printer;
-    };
-    platform::openUrlHandler = [](const QUrl& url) { g_rec.urls << url; };
-    platform::randomReal = []() -> double {
-        if (!g_rec.randomScripted)
-            return g_fixedRandom.generateDouble();
-        if (g_rec.randomUsed >= g_rec.randomScript.size()) {
-            QTest::qFail("the scripted random draws ran out", __FILE__, __LINE__);
-            return 0.0;
-        }
-        return g_rec.randomScript.at(g_rec.randomUsed++);
-    };
-    platform::systemVersion = [](int& version) {
-        if (g_rec.systemVersion < 0)
-            return false;
-        version = g_rec.systemVersion;
-        return true;
-    };
-    platform::shortDate = [] { return g_rec.shortDate; };
-    platform::shortTime = [] { return g_rec.shortTime; };
-    platform::datagramSink = [](const QHostAddress& group, quint16 port, const QByteArray& data) {
-        g_rec.datagrams << Datagram{group, port, data};
-    };
-    platform::programFolderOverride = programPath();
-}
-} // namespace
-
-void prepareEnvironment()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_home = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", configPath().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", dataPath().toLocal8Bit());
-    QDir().mkpath(configPath());
-    QDir().mkpath(dataPath());
-    QDir().mkpath(programPath());
-}
-
-QString homePath() { return g_home->path(); }
-QString configPath() { return homePath() + QStringLiteral("/config"); }
-QString dataPath() { return homePath() + QStringLiteral("/data"); }
-QString programPath() { return homePath() + QStringLiteral("/program"); }
-
-Recorder& rec() { return g_rec; }
-
-void scriptRandom(const QList<double>& draws)
-{
-    g_rec.randomScript = draws;
-    g_rec.randomScripted = true;
-    g_rec.randomUsed = 0;
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void resetAll()
 {
-    // Close every window through its normal path, then delete what is left.
-    for (int round = 0; round < 3; ++round) {
-        const auto widgets = QApplication::topLevelWidgets();
-        for (QWidget* w : widgets)
-            if (auto* window = qobject_cast<DesignedWindow*>(w))
-                window->close();
-        flushDeletes();
-    }
-    // Collect first: deleting a widget also deletes the popups it owns.
-    QList<QPointer<QWidget>> leftOver;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!qobject_cast<QMenu*>(w))
-            leftOver << w;
-    for (const QPointer<QWidget>& w : leftOver)
-        delete w.data();
-    flushDeletes();
-
-    mGlobals::resetToLoadValues();
-    Resources::releaseAll();
-    g_rec = Recorder();
-    installRecorders();
-    App::clearQuitRequest();
-    emptyFolder(configPath());
-    emptyFolder(dataPath());
-    emptyFolder(programPath());
-
+    resetCore();
     App* app = App::NewAppInstance();
     app->ApplicationAddMenuHandlers();
-    mGlobals::sLanguage = QStringLiteral("English");
-    mGlobals::mMenusLanguageUpdate();
-    mGlobals::sLanguage.clear();
 }
 
 void startApp()
@@ -152,21 +28,6 @@ bool chooseMenuItem(const QString& name)
         return false;
     action->trigger();
     return true;
-}
-
-void closeFromWindowManager(QWidget* window)
-{
-    window->winId();
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-        window->windowHandle());
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
 }
 
 } // namespace vkt::test

@@ -1,61 +1,14 @@
 #pragma once
-// What every test executable shares: one QApplication, a temporary home for
-// the preference folders, recorders installed in every platform seam, and a
-// reset that closes every window and restores the state of program load.
+// Test support with the application object on top of the core's
+// (CoreSupport.h): a reset that leaves the application ready, start-up, and
+// choosing menu items as a user does.
 
-#include <QApplication>
-#include <QHostAddress>
-#include <QList>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QUrl>
+#include "tests/support/CoreSupport.h"
 
 namespace vkt::test {
 
-struct Datagram {
-    QHostAddress group;
-    quint16 port = 0;
-    QByteArray data;
-};
-
-// What the program asked of the platform since the last reset.
-struct Recorder {
-    QStringList sounds;            // file names of the sounds played
-    QStringList messages;          // texts of the message boxes shown
-    QList<QUrl> urls;              // links handed to the default program
-    QList<Datagram> datagrams;     // datagrams the program sent
-    int pagesAsked = 0;            // times the print dialog was shown
-    bool printCancels = true;      // the print dialog answers Cancel...
-    QString pdfPath;               // ...or prints to this PDF file
-    int systemVersion = -1;        // -1: the system cannot say
-    QString shortDate = QStringLiteral("12/14/26");
-    QString shortTime = QStringLiteral("9:41 AM");
-
-    // Random draws: when a script is set, draws come from it and running out
-    // fails the test; without one, draws come from a fixed-seed generator.
-    QList<double> randomScript;
-    bool randomScripted = false;
-    int randomUsed = 0;
-};
-
-Recorder& rec();
-
-// Draws for the next random numbers; running out fails the current test.
-void scriptRandom(const QList<double>& draws);
-
-// The temporary home: XDG_CONFIG_HOME is <home>/config, XDG_DATA_HOME is
-// <home>/data, the program folder (where the companion key file is looked
-// for) is <home>/program. Emptied by every reset.
-QString homePath();
-QString configPath();
-QString dataPath();
-QString programPath();
-
-// Closes and deletes every window, restores every global to its load value,
-// forgets cached resources, installs fresh recorders, clears the quit request
-// and the temporary home, and makes sure the application object exists with
-// its menu handlers bound and its menus in English.
+// resetCore(), then makes sure the application object exists with its menu
+// handlers bound.
 void resetAll();
 
 // resetAll(), then the application's open handler (start values, system
@@ -66,29 +19,4 @@ void startApp();
 // first; a disabled item does nothing. Returns whether the item ran.
 bool chooseMenuItem(const QString& name);
 
-// Asks a window to close as the window manager does (its close box).
-void closeFromWindowManager(QWidget* window);
-
-// Writes a small file (creating its folder).
-void writeFile(const QString& path, const QByteArray& bytes);
-
-// Deletes windows whose deletion was deferred.
-void flushDeletes();
-
 } // namespace vkt::test
-
-// A main() that prepares the environment before QApplication exists.
-#define VKT_TEST_MAIN(TestClass)                                                                   \
-    int main(int argc, char* argv[])                                                               \
-    {                                                                                              \
-        vkt::test::prepareEnvironment();                                                           \
-        QApplication app(argc, argv);                                                              \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
-        TestClass tc;                                                                              \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
-    }
-
-namespace vkt::test {
-void prepareEnvironment();
-}

@@ -1,7 +1,8 @@
 #pragma once
-// The application object: start-up and shut-down, the start values of the
-// shared state, the menu commands that belong to no window, and the
-// start-up checks.
+// The application object, the program's top layer: start-up and shut-down,
+// the start values of the shared state, the menu commands that belong to no
+// window, and the start-up checks. Quitting itself is core's (core/Program.h),
+// since the results windows quit too.
 
 #include <QHash>
 #include <QObject>
@@ -39,14 +40,6 @@ public:
     void mCheckMacSystemRequirements();
     void mCheckForTallykeep();
 
-    // Ends the program with the exit code. An open results window is closed
-    // first through its normal close path, so its round is still reported.
-    // Nothing else is closed and nothing is written.
-    static void quitProgram(int code);
-    static bool quitRequested() { return s_quitRequested; }
-    static int exitCode() { return s_exitCode; }
-    static void clearQuitRequest() { s_quitRequested = false; s_exitCode = 0; }
-
     // Runs the handler bound to a menu item: the front window's, else the application's.
     void dispatchMenuItem(const QString& name);
     bool hasMenuHandler(const QString& name) const { return m_menuHandlers.contains(name); }
@@ -62,7 +55,4 @@ private:
     ~App() override;
 
     QHash<QString, std::function<bool()>> m_menuHandlers;
-    static inline bool s_quitRequested = false;
-    static inline int s_exitCode = 0;
-    static inline bool s_loopRunning = false;
 };

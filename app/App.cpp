@@ -1,7 +1,8 @@
-#include "core/App.h"
+#include "app/App.h"
 
 #include "core/DesignedWindow.h"
 #include "core/Menu.h"
+#include "core/Program.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "core/mGlobals.h"
@@ -10,8 +11,7 @@
 #include "reference/MultTable.h"
 #include "reference/wEducationalGoals.h"
 #include "reference/wHelp.h"
-#include "results/EndGame.h"
-#include "results/EndGame2.h"
+#include "results/Companion.h"
 #include "setup/ChooseLevel.h"
 #include "setup/wPreferences.h"
 
@@ -71,7 +71,7 @@ void App::Event_Open()
     FileQuit()->setText(QStringLiteral("Quit KZB Vedavidirezari"));
     FileQuit()->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     mCheckMacSystemRequirements();
-    if (s_quitRequested)
+    if (Program::quitRequested())
         return;
     mCheckForTallykeep();
     updateMenuEnabling();
@@ -86,17 +86,9 @@ int App::run()
     // The application's open handler ends before the start window opens: its
     // start values would otherwise undo what the start window reads.
     app->Event_Open();
-    int code = s_exitCode;
-    if (!s_quitRequested) {
+    if (!Program::quitRequested())
         MakeDefaultView();
-        if (!s_quitRequested) {
-            s_loopRunning = true;
-            code = QApplication::exec();
-            s_loopRunning = false;
-        } else {
-            code = s_exitCode;
-        }
-    }
+    const int code = Program::runEventLoop();
     releaseAtExit();
     return code;
 }
@@ -114,24 +106,14 @@ void App::releaseAtExit()
         delete window.data();
     destroy();
     Menu::release();
-    mGlobals::sLanguage.clear();
-    mGlobals::sTallykeepProgID.clear();
-    for (QString& entry : mGlobals::sAnsweredWrong)
-        entry.clear();
+    mGlobals::resetToLoadValues();
 }
 
 void App::mSetGlobals()
 {
     using namespace mGlobals;
     Score = 0;
-    bHelpGuideIsOpen = false;
-    bAboutIsOpen = false;
-    MainWindowIsOpen = false;
-    IsChooseOpen = false;
-    bEndGameIsOpen = false;
-    bEndGame2IsOpen = false;
-    bEducationalGoalsIsOpen = false;
-    bMultChartIsOpen = false;
+    clearOpenFlags();
     sLanguage = QStringLiteral("English");
     bLanguagePrefFound = false;
     bTallykeepActive = false;
@@ -149,7 +131,7 @@ void App::mCheckMacSystemRequirements()
                            "Versions of this program for other versions of the Mac operating system "
                            "or other platforms may be found on the product home page at ")
             + QLatin1String(Settings::kProductWebPage));
-        quitProgram(0);
+        Program::quit(0);
     }
 }
 
@@ -191,7 +173,7 @@ bool App::_AppleAboutQuorvane_Action()
 
 bool App::_FileQuit_Action()
 {
-    quitProgram(0);
+    Program::quit(0);
     return false;
 }
 
@@ -219,17 +201,4 @@ bool App::_FilePreferences_Action()
     return false;
 }
 
-void App::quitProgram(int code)
-{
-    if (s_quitRequested)
-        return;
-    // A finished round is reported when its results window closes.
-    if (EndGame* w = EndGame::existing())
-        w->close();
-    if (EndGame2* w = EndGame2::existing())
-        w->close();
-    s_quitRequested = true;
-    s_exitCode = code;
-    if (s_loopRunning)
-        QApplication::exit(code);
-}
+void App::mCheckForTallykeep() { Companion::mCheckForTallykeep(); }
