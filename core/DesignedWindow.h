@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <type_traits>
 
 class QPushButton;
 
@@ -58,6 +59,8 @@ public:
     // A window whose closing reports something closes through its normal
     // path when the program quits (Program::quit); others are left as they are.
     void setClosesOnQuit(bool closes) { m_closesOnQuit = closes; }
+    // Closed already (and waiting to be deleted); a closed window never opens again.
+    bool isClosed() const { return m_closed; }
     bool closesOnQuit() const { return m_closesOnQuit; }
 
     // Return and Enter press this button while it is enabled.
@@ -105,9 +108,12 @@ private:
 // instance() returns this same window and never builds a second one.
 // The registered window is kept as the base class: the derived window does
 // not exist yet while the base is built, nor any more while the base is torn
-// down, so the pointer is cast only when handed out.
-template <class W>
-class DesignedWindowT : public DesignedWindow
+// down, so the pointer is cast only when handed out. Windows of one kind
+// share a base built on DesignedWindow (Base), which builds nothing in its
+// constructor: each window builds its controls in its own constructor, once
+// registered.
+template <class W, class Base = DesignedWindow>
+class DesignedWindowT : public Base
 {
 public:
     // The open window, or a new one: built from its design, shown, then opened.
@@ -125,6 +131,13 @@ public:
 
 protected:
     DesignedWindowT() { s_instance = this; }
+    // Hands the window's design to its base (never a window: no copies).
+    template <class Design,
+              class = std::enable_if_t<!std::is_base_of_v<QObject, std::remove_reference_t<Design>>>>
+    explicit DesignedWindowT(Design&& design) : Base(std::forward<Design>(design))
+    {
+        s_instance = this;
+    }
     ~DesignedWindowT() override { forgetInstance(); }
     void forgetInstance() override
     {

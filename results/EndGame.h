@@ -3,28 +3,13 @@
 // factor and time sentences, the award star, certificate printing, Again
 // and Quit.
 
-#include "core/DesignedWindow.h"
-#include "results/ResultsWindowParts.h"
+#include "results/ResultsWindow.h"
 
-class EndGame : public DesignedWindowT<EndGame>
+class EndGame : public DesignedWindowT<EndGame, ResultsWindow>
 {
     Q_OBJECT
 public:
     EndGame();
-
-    void PushButton1_Action(); // Again
-    void PushButton2_Action(); // Quit
-    void PushButton3_Action(); // Print: grows the window for the name
-    void PushButton4_Action(); // prints the page
-    void Event_Open() override;
-    void Event_Close() override;
-    void mAppearanceUpdate();
-
-    const ResultsWindowParts::Controls& controls() const { return m_c; }
-    static const ResultsWindowParts::Design& design();
-
-private:
-    ResultsWindowParts::Controls m_c;
 };
 
 namespace mGlobals {

@@ -3,31 +3,13 @@
 // factor and time sentences, the list of wrongly answered facts,
 // certificate printing, Again and Quit.
 
-#include "core/DesignedWindow.h"
-#include "results/ResultsWindowParts.h"
+#include "results/ResultsWindow.h"
 
-class EndGame2 : public DesignedWindowT<EndGame2>
+class EndGame2 : public DesignedWindowT<EndGame2, ResultsWindow>
 {
     Q_OBJECT
 public:
     EndGame2();
-
-    void PushButton1_Action(); // Again
-    void PushButton2_Action(); // Quit
-    void PushButton3_Action(); // Print: grows the window for the name
-    void PushButton4_Action(); // prints the page
-    void Event_Open() override;
-    void Event_Close() override;
-    void mAppearanceUpdate();
-
-    // The printable list of wrongly answered facts, written by the relabelling.
-    QString sIncorrectText;
-
-    const ResultsWindowParts::Controls& controls() const { return m_c; }
-    static const ResultsWindowParts::Design& design();
-
-private:
-    ResultsWindowParts::Controls m_c;
 };
 
 namespace mGlobals {

@@ -1,12 +1,13 @@
 #pragma once
-// What the two results windows share: their controls, built from a design
-// table that differs only in positions, the font step, the relabelling of
-// the result texts, and the two states of the print sequence.
+// The parts of a results window (ResultsWindow): its design as data, its
+// controls built from that design, the font step, the relabelling of the
+// result texts, and the two states of the print sequence.
 
 #include <QPixmap>
 #include <QRect>
 
 class DesignedWindow;
+class Sound;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,14 +20,25 @@ struct Block;
 
 namespace ResultsWindowParts {
 
-// Designed places, left/top/width/height in content pixels.
+// Everything that tells one results window from the other.
 struct Design {
+    // Designed places, left/top/width/height in content pixels.
     QRect canvas, again, quit, score, factor, time, print, name, dateTime, nameLabel, printWithName;
     QRect incorrect; // the wrong-answer list; null where the window has none
     QRect longBar, topBar;
     int shortHeight = 0;
     int grownHeight = 0;
     int nameLimit = 0;
+
+    QPixmap (*picture)() = nullptr;    // behind the result sentences
+    const Sound& (*sound)() = nullptr; // played as the window opens
+    bool* openFlag = nullptr;          // the window's open flag in mGlobals
+    void (*relabel)() = nullptr;       // the window's relabel routine
+    // The window's texts in a language, or null for none of the six.
+    const ResultTexts::Block* (*texts)(const QString& language) = nullptr;
+    QString reportSeparator;           // between the time sentence and the date in the report
+    double printBaseline = 0;          // first baseline of the certificate's text, in points
+    bool printAwardStar = false;       // the certificate carries the award star
 };
 
 struct Controls {
