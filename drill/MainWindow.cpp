@@ -236,24 +236,38 @@ void MainWindow::Event_Open()
     }
 
     // The first question is not compared with the previous round's last.
-    int p = NumToUseAsPri; // the start window only ever sets 1 to 12 or 999
-    if (PrimaryFactor == 999) {
-        p = mFactorDraw();
-        NumToUseAsPri = p;
-    }
-    if (PrimaryFactor < 13) {
-        p = PrimaryFactor;
-        NumToUseAsPri = PrimaryFactor;
-    }
-    const int s = mFactorDraw();
-    SecondaryFactor = s;
-    Result = p * s;
+    mShowQuestion(QuestionEngine::firstQuestion(), true);
+}
 
-    StaticText6->setText(QString::number(Result));
-    stPriFact->setText(QString::number(NumToUseAsPri));
-    stCAWpri->setText(QString::number(NumToUseAsPri));
-    stSecFact->setText(QString::number(s));
-    stCAWsec->setText(QString::number(s));
+void MainWindow::mShowQuestion(const QuestionEngine::Question& q, bool withFirstFactor)
+{
+    // The correct fact is written in advance, while the correction area is
+    // still hidden.
+    StaticText6->setText(QString::number(q.product));
+    if (withFirstFactor) {
+        stPriFact->setText(QString::number(q.first));
+        stCAWpri->setText(QString::number(q.first));
+    }
+    stSecFact->setText(QString::number(q.second));
+    stCAWsec->setText(QString::number(q.second));
+}
+
+void MainWindow::mAwaitAnswer()
+{
+    PushButton1->setEnabled(true);
+    if (!tCheckFocus->isActive())
+        tCheckFocus->start();
+    PushButton2->setEnabled(false);
+}
+
+void MainWindow::mClearAnswerFields()
+{
+    EditField1->setEnabled(true);
+    EditField1->clear();
+    edtCorrected1->clear();
+    edtCorrected2->clear();
+    edtCorrected3->clear();
+    EditField1->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Event_Close() { mGlobals::MainWindowIsOpen = false; }
@@ -480,4 +494,23 @@ void mGlobals::mMainWindowLanguageUpdate()
     w->StaticText7->setText(u8(t->instruction));
     w->PushButton2->setText(u8(t->continueCaption));
     w->stCorrectAnswerWas->setText(u8(t->correctAnswerWas));
+}
+
+void mGlobals::MoveToNextQuestion()
+{
+    // The round moves on by one question: the engine draws it, the drill
+    // window shows it. Only ever called from the open drill window's own
+    // handlers; never bring up a window from here.
+    MainWindow* w = MainWindow::existing();
+    if (!w)
+        return;
+
+    w->mAwaitAnswer();
+    QuestionsRemaining = QuestionsRemaining - 1;
+    CurrentQuestion = CurrentQuestion + 1;
+    mMainWindowLanguageUpdate();
+    const QuestionEngine::Question q = QuestionEngine::nextQuestion();
+    w->mClearAnswerFields();
+    // A chosen first factor keeps the labels the round start wrote.
+    w->mShowQuestion(q, PrimaryFactor == 999);
 }

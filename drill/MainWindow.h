@@ -5,6 +5,7 @@
 // question is asked, full form 799 x 515 while a correction is shown.
 
 #include "core/DesignedWindow.h"
+#include "drill/QuestionEngine.h"
 
 class QLabel;
 class QLineEdit;
@@ -86,6 +87,15 @@ public:
     // The window's height: the short form or the full form.
     void mSetFormHeight(int height);
 
+    // The question row and the correct fact of the correction area show q;
+    // the first factor's labels only when withFirstFactor.
+    void mShowQuestion(const QuestionEngine::Question& q, bool withFirstFactor);
+    // OK on, Continue off, the focus keeper repeating.
+    void mAwaitAnswer();
+    // The answer and correction fields emptied, the answer field enabled and
+    // holding the focus.
+    void mClearAnswerFields();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,4 +109,6 @@ private:
 namespace mGlobals {
 // Writes the drill window's texts in the interface language; reaches only an open window.
 void mMainWindowLanguageUpdate();
+// Advances the round to its next question and shows it in the open drill window.
+void MoveToNextQuestion();
 } // namespace mGlobals

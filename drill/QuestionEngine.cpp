@@ -1,15 +1,11 @@
 #include "drill/QuestionEngine.h"
 
 #include "core/mGlobals.h"
-#include "drill/MainWindow.h"
-#include "core/FittingControls.h"
 #include "platform/Platform.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
+namespace QuestionEngine {
 
-int mFactorDraw()
+int factorDraw()
 {
     double r = platform::randomReal();
     // Keep the conversion defined even for a draw outside [0, 1] (or NaN).
@@ -25,54 +21,36 @@ int mFactorDraw()
     return f;
 }
 
-void mGlobals::MoveToNextQuestion()
+namespace {
+
+// Draws a question into the shared state. With avoidRepeat, a drawn factor
+// equal to the previous question's is drawn again, as often as needed.
+Question drawQuestion(bool avoidRepeat)
 {
-    // Only ever called from the open drill window's own handlers; never
-    // bring up a window from here.
-    MainWindow* w = MainWindow::existing();
-    if (!w)
-        return;
-
-    w->PushButton1->setEnabled(true);
-    if (!w->tCheckFocus->isActive())
-        w->tCheckFocus->start();
-    w->PushButton2->setEnabled(false);
-
-    QuestionsRemaining = QuestionsRemaining - 1;
-    CurrentQuestion = CurrentQuestion + 1;
-    mMainWindowLanguageUpdate();
-
-    // Neither factor repeats the previous question's; a chosen first factor
-    // stays for the whole round.
-    int p = NumToUseAsPri;
+    using namespace mGlobals;
+    int p = NumToUseAsPri; // the start window only ever sets 1 to 12 or 999
     if (PrimaryFactor == 999) {
-        p = mFactorDraw();
-        while (p == NumToUseAsPri)
-            p = mFactorDraw();
+        p = factorDraw();
+        while (avoidRepeat && p == NumToUseAsPri)
+            p = factorDraw();
         NumToUseAsPri = p;
     }
     if (PrimaryFactor < 13) {
         p = PrimaryFactor;
         NumToUseAsPri = PrimaryFactor;
     }
-    int s = mFactorDraw();
-    while (s == SecondaryFactor)
-        s = mFactorDraw();
+    int s = factorDraw();
+    while (avoidRepeat && s == SecondaryFactor)
+        s = factorDraw();
     SecondaryFactor = s;
     Result = p * s;
-
-    w->EditField1->setEnabled(true);
-    w->EditField1->clear();
-    w->edtCorrected1->clear();
-    w->edtCorrected2->clear();
-    w->edtCorrected3->clear();
-    w->EditField1->setFocus(Qt::OtherFocusReason);
-
-    w->StaticText6->setText(QString::number(Result));
-    if (PrimaryFactor == 999) {
-        w->stPriFact->setText(QString::number(p));
-        w->stCAWpri->setText(QString::number(p));
-    }
-    w->stSecFact->setText(QString::number(s));
-    w->stCAWsec->setText(QString::number(s));
+    return {p, s, Result};
 }
+
+} // namespace
+
+Question firstQuestion() { return drawQuestion(false); }
+
+Question nextQuestion() { return drawQuestion(true); }
+
+} // namespace QuestionEngine
