@@ -62,6 +62,8 @@ void DesignedWindow::centreOnScreen()
 
 void DesignedWindow::Show()
 {
+    if (isMinimized())
+        showNormal();
     show();
     raise();
     activateWindow();

@@ -62,7 +62,8 @@ public:
     // Places the window, at its current size, in the middle of the main screen.
     void centreOnScreen();
 
-    // Shows the window, or brings it to the front when it is open already.
+    // Shows the window, or brings it to the front when it is open already;
+    // a minimised window comes back at its size and place.
     void Show();
 
     // Installs the shared menu bar (again); harmless when already installed.
