@@ -55,8 +55,9 @@ public:
     void setCloseBox(bool hasCloseBox);
     bool hasCloseBox() const { return m_closeBox; }
 
-    // Return and Enter press this button while it is enabled.
-    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // Return and Enter press this button while it is enabled, and it alone
+    // of the window's buttons carries the default-button look.
+    void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_defaultButton; }
 
     // Places the window, at its current size, in the middle of the main screen.

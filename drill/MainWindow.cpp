@@ -132,6 +132,7 @@ void MainWindow::_CreateControls0()
     EditField1->installEventFilter(this);
     PushButton1 = makeButton(w, "PushButton1", 535, 149, 185, 42, QStringLiteral("OK"));
     connect(PushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
+    PushButton1->installEventFilter(this);
 
     StaticText6 = makeText(w, top, "StaticText6", 385, 318, 137, 62, 60, true, Qt::AlignLeft, Qt::black);
     StaticText7 = makeText(w, top, "StaticText7", 54, 388, 689, 37, 14, false, centre, Qt::black,
@@ -141,6 +142,8 @@ void MainWindow::_CreateControls0()
     PushButton2 = makeButton(w, "PushButton2", 535, 438, 188, 42, QStringLiteral("Continue"));
     PushButton2->setEnabled(false);
     connect(PushButton2, &QPushButton::clicked, this, &MainWindow::PushButton2_Action);
+    PushButton2->installEventFilter(this);
+    mFollowEnabledButton();
 
     Timer1 = makeTimer(w, "Timer1", 1000, true);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Action);
@@ -275,6 +278,8 @@ bool MainWindow::edtCorrected3_KeyDown(const QString&) { return false; }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::EnabledChange && (watched == PushButton1 || watched == PushButton2))
+        mFollowEnabledButton();
     if (event->type() == QEvent::KeyPress) {
         const QString key = static_cast<QKeyEvent*>(event)->text();
         bool handled = false;
@@ -292,19 +297,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return DesignedWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event)
+void MainWindow::mFollowEnabledButton()
 {
     // Both buttons are default buttons and exactly one of them is enabled:
-    // Return presses that one, never a disabled one.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        if (PushButton1->isEnabled())
-            PushButton1->click();
-        else if (PushButton2->isEnabled())
-            PushButton2->click();
-        return;
-    }
-    DesignedWindow::keyPressEvent(event);
+    // that one carries the look, and Return presses it, never a disabled one.
+    if (PushButton1->isEnabled())
+        setDefaultButton(PushButton1);
+    else if (PushButton2->isEnabled())
+        setDefaultButton(PushButton2);
 }
 
 void MainWindow::PushButton1_Action()

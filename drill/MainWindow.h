@@ -87,11 +87,11 @@ public:
     void mSetFormHeight(int height);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _CreateControls0();
     void AddMenuHandlers();
     void mEndRound();
+    void mFollowEnabledButton();
 };

@@ -404,6 +404,29 @@ private slots:
         QVERIFY(inQuestion(w));
     }
 
+    // Exactly one button of the window carries the default-button look: the
+    // enabled one of OK and Continue, and it moves when they swap.
+    void defaultButtonFollowsTheEnabledButton()
+    {
+        scriptRandom({drawFor(3), drawFor(5), drawFor(8)});
+        MainWindow* w = startRound(10, 7);
+        QPushButton* ok = button(w, "PushButton1");
+        QPushButton* cont = button(w, "PushButton2");
+        auto defaults = [w] { return defaultButtons(w); };
+        QCOMPARE(defaults(), QList<QPushButton*>{ok});
+
+        answer(w, QStringLiteral("20"));
+        QVERIFY(inCorrection(w));
+        QCOMPARE(defaults(), QList<QPushButton*>{cont});
+
+        retype(w, QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("21")); // Return presses Continue
+        QVERIFY(inQuestion(w));
+        QCOMPARE(defaults(), QList<QPushButton*>{ok});
+        answer(w, QString::number(mGlobals::Result)); // and OK again
+        QCOMPARE(mGlobals::CurrentQuestion, 3);
+        QCOMPARE(defaults(), QList<QPushButton*>{ok});
+    }
+
     void rightFactorMovesTheFocusOn()
     {
         scriptRandom({drawFor(10)});

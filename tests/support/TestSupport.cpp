@@ -103,6 +103,15 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QList<QPushButton*> defaultButtons(QWidget* window)
+{
+    QList<QPushButton*> out;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->isDefault())
+            out << b;
+    return out;
+}
+
 void resetAll()
 {
     // Close every window through its normal path, then delete what is left.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHostAddress>
 #include <QList>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,9 @@ void writeFile(const QString& path, const QByteArray& bytes);
 
 // Deletes windows whose deletion was deferred.
 void flushDeletes();
+
+// The buttons of a window that carry the default-button look.
+QList<QPushButton*> defaultButtons(QWidget* window);
 
 } // namespace vkt::test
 
