@@ -5,6 +5,7 @@
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
 #include "core/FittingControls.h"
+#include "core/FocusRing.h"
 #include "drill/DrillControls.h"
 #include "drill/MainWindowTexts.h"
 #include "drill/QuestionEngine.h"
@@ -128,8 +129,11 @@ void MainWindow::_CreateControls0()
                            QStringLiteral("Current Score 0"));
     StaticText10 = makeText(w, Rectangle1, "StaticText10", 407, 58, 320, 34, 24, false, centre, kTimeGreen);
 
+    // The answer field alone shows a focus ring, outside its box; the
+    // correction fields show none.
     EditField1 = makeField(w, "EditField1", 385, 130, 137, 67, 3, Qt::AlignLeft);
     EditField1->installEventFilter(this);
+    new FocusRing(EditField1);
     PushButton1 = makeButton(w, "PushButton1", 535, 149, 185, 42, QStringLiteral("OK"));
     connect(PushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
     PushButton1->installEventFilter(this);

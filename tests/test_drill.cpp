@@ -427,6 +427,50 @@ private slots:
         QCOMPARE(defaults(), QList<QPushButton*>{ok});
     }
 
+    // The answer field shows a focus ring while it has the focus, drawn
+    // outside its box; the correction fields show none.
+    void answerFieldShowsAFocusRing()
+    {
+        scriptRandom({drawFor(12)});
+        MainWindow* w = startRound(10, 12);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit* answerField = field(w, "EditField1");
+        QTRY_VERIFY(answerField->hasFocus());
+        QTest::keyClicks(answerField, QStringLiteral("144"));
+
+        // The field keeps its designed box, without frame or margins.
+        const QRect box(385, 130, 137, 67);
+        QCOMPARE(answerField->geometry(), box);
+        QVERIFY(!answerField->hasFrame());
+        QCOMPARE(answerField->textMargins(), QMargins());
+        // "144" fits whole: the caret after it lies inside the box.
+        const QRect caret = answerField->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QCOMPARE(answerField->cursorPosition(), 3);
+        QVERIFY2(caret.right() < box.width(), qPrintable(QString::number(caret.right())));
+        QCOMPARE(answerField->cursorPositionAt(QPoint(1, box.height() / 2)), 0); // not scrolled
+
+        const QColor highlight = answerField->palette().color(QPalette::Active, QPalette::Highlight);
+        auto pixel = [w](int x, int y) { return w->content()->grab().toImage().pixelColor(x, y); };
+        const int middle = box.center().y();
+        QCOMPARE(pixel(box.left() - 2, middle), highlight);   // left of the box
+        QCOMPARE(pixel(box.right() + 2, middle), highlight);  // right of it
+        QCOMPARE(pixel(box.center().x(), box.top() - 2), highlight);
+        QCOMPARE(pixel(box.center().x(), box.bottom() + 2), highlight);
+        QCOMPARE(pixel(box.left() - 5, middle), QColor(Qt::white)); // three pixels wide
+        QCOMPARE(pixel(box.left(), box.top() + 3), QColor(Qt::white)); // nothing inside the box
+
+        // Without the focus there is no ring, and the correction fields have none.
+        answerField->clear();
+        answer(w, QStringLiteral("1"));
+        QVERIFY(inCorrection(w));
+        QTRY_VERIFY(field(w, "edtCorrected1")->hasFocus());
+        QCOMPARE(pixel(box.left() - 2, middle), QColor(Qt::white));
+        const QRect first = field(w, "edtCorrected1")->geometry();
+        QCOMPARE(pixel(first.left() - 2, first.center().y()), QColor(Qt::white));
+        QCOMPARE(pixel(first.center().x(), first.bottom() + 2), QColor(Qt::white));
+    }
+
     void rightFactorMovesTheFocusOn()
     {
         scriptRandom({drawFor(10)});
