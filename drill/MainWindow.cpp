@@ -392,9 +392,11 @@ void MainWindow::PushButton2_Action()
     const QString message = DrillTexts::rejectedCorrectionMessage(sLanguage);
     if (!message.isEmpty()) {
         const QPointer<MainWindow> self(this);
-        platform::showMessage(message); // modal
+        platform::showMessage(this, message); // modal to this window
         if (!self || MainWindow::existing() != this)
             return;
+        // The pupil goes on typing here once the box is gone.
+        activateWindow();
     }
     edtCorrected1->clear();
     edtCorrected2->clear();

@@ -6,12 +6,14 @@
 #include "core/FittingControls.h"
 #include "drill/DrillControls.h"
 #include "drill/MainWindow.h"
+#include "platform/Platform.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
 #include "setup/ChooseLevel.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -392,6 +394,8 @@ private slots:
         retype(w, QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("20"));
 
         QCOMPARE(rec().messages, messages);
+        for (const QPointer<QWidget>& parent : rec().messageParents)
+            QCOMPARE(parent.data(), static_cast<QWidget*>(w)); // the box belongs to the drill window
         QCOMPARE(rec().sounds, (QStringList{QStringLiteral("Clunk"), QStringLiteral("Clunk")}));
         for (const char* name : {"edtCorrected1", "edtCorrected2", "edtCorrected3"})
             QCOMPARE(field(w, name)->text(), QString());
@@ -402,6 +406,49 @@ private slots:
         // Any number of tries.
         retype(w, QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("21"));
         QVERIFY(inQuestion(w));
+    }
+
+    // The real box: centred over the drill window and modal to it; after OK
+    // the pupil types into the first correction field of the active window.
+    void rejectedCorrectionBoxBelongsToTheDrillWindow()
+    {
+        scriptRandom({drawFor(3)});
+        MainWindow* w = startRound(10, 7);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        answer(w, QStringLiteral("20"));
+        QTest::keyClicks(field(w, "edtCorrected1"), QStringLiteral("7"));
+
+        QWidget* shownParent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        QPoint boxCentre, windowCentre;
+        bool answered = false;
+        platform::showMessage = [&](QWidget* parent, const QString& text) {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                shownParent = box->parentWidget();
+                modality = box->windowModality();
+                boxCentre = box->frameGeometry().center();
+                windowCentre = w->frameGeometry().center();
+                answered = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            platform::messageBox(parent, text);
+        };
+        QTest::keyClick(field(w, "edtCorrected3"), Qt::Key_Return);
+
+        QVERIFY(answered);
+        QCOMPARE(shownParent, static_cast<QWidget*>(w));
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY2((boxCentre - windowCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box centre %1,%2, window centre %3,%4")
+                                .arg(boxCentre.x()).arg(boxCentre.y()).arg(windowCentre.x()).arg(windowCentre.y())));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(w, "edtCorrected1")));
+        QVERIFY(inCorrection(w));
     }
 
     // Exactly one button of the window carries the default-button look: the

@@ -37,7 +37,10 @@ void installRecorders()
 {
     platform::resetSeams();
     platform::playSoundFile = [](const QString& path) { g_rec.sounds << QFileInfo(path).fileName(); };
-    platform::showMessage = [](const QString& text) { g_rec.messages << text; };
+    platform::showMessage = [](QWidget* parent, const QString& text) {
+        g_rec.messages << text;
+        g_rec.messageParents << parent;
+    };
     platform::askForPage = []() -> std::unique_ptr<QPrinter> {
         ++g_rec.pagesAsked;
         if (g_rec.printCancels)

@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPushButton>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@ struct Datagram {
 struct Recorder {
     QStringList sounds;            // file names of the sounds played
     QStringList messages;          // texts of the message boxes shown
+    QList<QPointer<QWidget>> messageParents; // and the window each belongs to
     QList<QUrl> urls;              // links handed to the default program
     QList<Datagram> datagrams;     // datagrams the program sent
     int pagesAsked = 0;            // times the print dialog was shown
