@@ -23,7 +23,7 @@ namespace {
 
 // The player lives in a module of its own, loaded on the first sound (see
 // platform/sound/). Without the module every sound is silence.
-using PlayFunction = void (*)(const QString&);
+using PlayFunction = void (*)(const QString&, const QByteArray&);
 
 PlayFunction soundPlayer()
 {
@@ -31,10 +31,10 @@ PlayFunction soundPlayer()
     return play;
 }
 
-void realPlaySoundFile(const QString& path)
+void realPlaySoundFile(const QString& path, const QByteArray& wave)
 {
     if (const PlayFunction play = soundPlayer())
-        play(path);
+        play(path, wave);
 }
 
 std::unique_ptr<QPrinter> realAskForPage()
@@ -57,7 +57,7 @@ QString realShortTime() { return QLocale().toString(QTime::currentTime(), QLocal
 
 } // namespace
 
-std::function<void(const QString&)> playSoundFile = realPlaySoundFile;
+std::function<void(const QString&, const QByteArray&)> playSoundFile = realPlaySoundFile;
 std::function<void(QWidget*, const QString&)> showMessage = messageBox;
 std::function<std::unique_ptr<QPrinter>()> askForPage = realAskForPage;
 std::function<void(const QUrl&)> openUrlHandler = realOpenUrl;

@@ -36,7 +36,9 @@ void emptyFolder(const QString& path)
 void installRecorders()
 {
     platform::resetSeams();
-    platform::playSoundFile = [](const QString& path) { g_rec.sounds << QFileInfo(path).fileName(); };
+    platform::playSoundFile = [](const QString& path, const QByteArray&) {
+        g_rec.sounds << QFileInfo(path).fileName();
+    };
     platform::showMessage = [](QWidget* parent, const QString& text) {
         g_rec.messages << text;
         g_rec.messageParents << parent;
