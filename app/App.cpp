@@ -127,6 +127,7 @@ void App::mCheckMacSystemRequirements()
         return;
     if (version < 0x1070) {
         platform::showMessage(
+            nullptr,
             QStringLiteral("This program requires Mac OS X 10.7 or higher.\n"
                            "Versions of this program for other versions of the Mac operating system "
                            "or other platforms may be found on the product home page at ")

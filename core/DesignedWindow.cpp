@@ -60,8 +60,21 @@ void DesignedWindow::centreOnScreen()
     move(frame.topLeft());
 }
 
+void DesignedWindow::setDefaultButton(QPushButton* button)
+{
+    if (button == m_defaultButton)
+        return;
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
 void DesignedWindow::Show()
 {
+    if (isMinimized())
+        showNormal();
     show();
     raise();
     activateWindow();

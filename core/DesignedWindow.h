@@ -59,18 +59,20 @@ public:
     // A window whose closing reports something closes through its normal
     // path when the program quits (Program::quit); others are left as they are.
     void setClosesOnQuit(bool closes) { m_closesOnQuit = closes; }
+    bool closesOnQuit() const { return m_closesOnQuit; }
     // Closed already (and waiting to be deleted); a closed window never opens again.
     bool isClosed() const { return m_closed; }
-    bool closesOnQuit() const { return m_closesOnQuit; }
 
-    // Return and Enter press this button while it is enabled.
-    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // Return and Enter press this button while it is enabled, and it alone
+    // of the window's buttons carries the default-button look.
+    void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_defaultButton; }
 
     // Places the window, at its current size, in the middle of the main screen.
     void centreOnScreen();
 
-    // Shows the window, or brings it to the front when it is open already.
+    // Shows the window, or brings it to the front when it is open already;
+    // a minimised window comes back at its size and place.
     void Show();
 
     // Installs the shared menu bar (again); harmless when already installed.

@@ -52,13 +52,17 @@ QPixmap picture(PictureId id, const char* fileName)
 }
 
 // A sound file must be a RIFF/WAVE file; anything else counts as missing.
-bool looksLikeWave(const QString& path)
+// The file is opened this once: the player gets the bytes read here.
+QByteArray readWave(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+        return QByteArray();
+    QByteArray bytes = file.read(12);
+    if (bytes.size() != 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return QByteArray();
+    bytes += file.readAll();
+    return bytes;
 }
 
 const Sound& sound(SoundId id, const char* fileName)
@@ -67,8 +71,11 @@ const Sound& sound(SoundId id, const char* fileName)
     if (!cache.loaded) {
         cache.loaded = true;
         const QString path = resourceFile(QString::fromLatin1(fileName));
-        if (!path.isEmpty() && looksLikeWave(path))
-            cache.sound = Sound(path);
+        if (!path.isEmpty()) {
+            const QByteArray wave = readWave(path);
+            if (!wave.isEmpty())
+                cache.sound = Sound(path, wave);
+        }
     }
     return cache.sound;
 }
@@ -91,7 +98,7 @@ QString helpText(TextId id, const char* fileName)
 void Sound::play() const
 {
     if (isValid())
-        platform::playSoundFile(m_path);
+        platform::playSoundFile(m_path, m_wave);
 }
 
 void mPlaySound(const Sound& s)

@@ -4,21 +4,24 @@
 // loaded yet is looked for again at every call; a sound or a help text is
 // looked for once, and stays missing (silent, empty) when it was missing then.
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QString>
 
-// A sound loaded from the resource folder. Playing a missing sound does nothing.
+// A sound loaded from the resource folder: the whole WAV file, read once and
+// handed to the player from memory. Playing a missing sound does nothing.
 class Sound
 {
 public:
     Sound() = default;
-    explicit Sound(const QString& path) : m_path(path) {}
+    Sound(const QString& path, const QByteArray& wave) : m_path(path), m_wave(wave) {}
     bool isValid() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
     void play() const;
 
 private:
     QString m_path;
+    QByteArray m_wave;
 };
 
 // Pictures.

@@ -5,6 +5,7 @@
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
 #include "core/FittingControls.h"
+#include "core/FocusRing.h"
 #include "drill/DrillControls.h"
 #include "drill/MainWindowTexts.h"
 #include "drill/QuestionEngine.h"
@@ -128,10 +129,14 @@ void MainWindow::_CreateControls0()
                            QStringLiteral("Current Score 0"));
     StaticText10 = makeText(w, Rectangle1, "StaticText10", 407, 58, 320, 34, 24, false, centre, kTimeGreen);
 
+    // The answer field alone shows a focus ring, outside its box; the
+    // correction fields show none.
     EditField1 = makeField(w, "EditField1", 385, 130, 137, 67, 3, Qt::AlignLeft);
     EditField1->installEventFilter(this);
+    new FocusRing(EditField1);
     PushButton1 = makeButton(w, "PushButton1", 535, 149, 185, 42, QStringLiteral("OK"));
     connect(PushButton1, &QPushButton::clicked, this, &MainWindow::PushButton1_Action);
+    PushButton1->installEventFilter(this);
 
     StaticText6 = makeText(w, top, "StaticText6", 385, 318, 137, 62, 60, true, Qt::AlignLeft, Qt::black);
     StaticText7 = makeText(w, top, "StaticText7", 54, 388, 689, 37, 14, false, centre, Qt::black,
@@ -141,6 +146,8 @@ void MainWindow::_CreateControls0()
     PushButton2 = makeButton(w, "PushButton2", 535, 438, 188, 42, QStringLiteral("Continue"));
     PushButton2->setEnabled(false);
     connect(PushButton2, &QPushButton::clicked, this, &MainWindow::PushButton2_Action);
+    PushButton2->installEventFilter(this);
+    mFollowEnabledButton();
 
     Timer1 = makeTimer(w, "Timer1", 1000, true);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Action);
@@ -289,6 +296,8 @@ bool MainWindow::edtCorrected3_KeyDown(const QString&) { return false; }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::EnabledChange && (watched == PushButton1 || watched == PushButton2))
+        mFollowEnabledButton();
     if (event->type() == QEvent::KeyPress) {
         const QString key = static_cast<QKeyEvent*>(event)->text();
         bool handled = false;
@@ -306,19 +315,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return DesignedWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event)
+void MainWindow::mFollowEnabledButton()
 {
     // Both buttons are default buttons and exactly one of them is enabled:
-    // Return presses that one, never a disabled one.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        if (PushButton1->isEnabled())
-            PushButton1->click();
-        else if (PushButton2->isEnabled())
-            PushButton2->click();
-        return;
-    }
-    DesignedWindow::keyPressEvent(event);
+    // that one carries the look, and Return presses it, never a disabled one.
+    if (PushButton1->isEnabled())
+        setDefaultButton(PushButton1);
+    else if (PushButton2->isEnabled())
+        setDefaultButton(PushButton2);
 }
 
 void MainWindow::PushButton1_Action()
@@ -402,9 +406,11 @@ void MainWindow::PushButton2_Action()
     const QString message = DrillTexts::rejectedCorrectionMessage(sLanguage);
     if (!message.isEmpty()) {
         const QPointer<MainWindow> self(this);
-        platform::showMessage(message); // modal
+        platform::showMessage(this, message); // modal to this window
         if (!self || MainWindow::existing() != this)
             return;
+        // The pupil goes on typing here once the box is gone.
+        activateWindow();
     }
     edtCorrected1->clear();
     edtCorrected2->clear();

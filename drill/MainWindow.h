@@ -97,13 +97,13 @@ public:
     void mClearAnswerFields();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _CreateControls0();
     void AddMenuHandlers();
     void mEndRound();
+    void mFollowEnabledButton();
 };
 
 namespace mGlobals {

@@ -23,7 +23,7 @@ namespace {
 
 // The player lives in a module of its own, loaded on the first sound (see
 // platform/sound/). Without the module every sound is silence.
-using PlayFunction = void (*)(const QString&);
+using PlayFunction = void (*)(const QString&, const QByteArray&);
 
 PlayFunction soundPlayer()
 {
@@ -31,18 +31,10 @@ PlayFunction soundPlayer()
     return play;
 }
 
-void realPlaySoundFile(const QString& path)
+void realPlaySoundFile(const QString& path, const QByteArray& wave)
 {
     if (const PlayFunction play = soundPlayer())
-        play(path);
-}
-
-void realShowMessage(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("KZB Vedavidirezari"), text,
-                    QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+        play(path, wave);
 }
 
 std::unique_ptr<QPrinter> realAskForPage()
@@ -65,8 +57,8 @@ QString realShortTime() { return QLocale().toString(QTime::currentTime(), QLocal
 
 } // namespace
 
-std::function<void(const QString&)> playSoundFile = realPlaySoundFile;
-std::function<void(const QString&)> showMessage = realShowMessage;
+std::function<void(const QString&, const QByteArray&)> playSoundFile = realPlaySoundFile;
+std::function<void(QWidget*, const QString&)> showMessage = messageBox;
 std::function<std::unique_ptr<QPrinter>()> askForPage = realAskForPage;
 std::function<void(const QUrl&)> openUrlHandler = realOpenUrl;
 std::function<double()> randomReal = realRandomReal;
@@ -80,7 +72,7 @@ QString programFolderOverride;
 void resetSeams()
 {
     playSoundFile = realPlaySoundFile;
-    showMessage = realShowMessage;
+    showMessage = messageBox;
     askForPage = realAskForPage;
     openUrlHandler = realOpenUrl;
     randomReal = realRandomReal;
@@ -90,6 +82,17 @@ void resetSeams()
     datagramSink = nullptr;
     resourceFolderOverride.clear();
     programFolderOverride.clear();
+}
+
+void messageBox(QWidget* parent, const QString& text)
+{
+    // A dialog with a parent opens centred over the parent's window.
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("KZB Vedavidirezari"), text, QMessageBox::Ok,
+                    parent ? parent->window() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    if (parent)
+        box.setWindowModality(Qt::WindowModal);
+    box.exec();
 }
 
 QFunctionPointer moduleFunction(const char* moduleName, const char* functionName)

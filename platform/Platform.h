@@ -11,17 +11,24 @@
 
 class QPrinter;
 class QPainter;
+class QWidget;
 class QByteArray;
 class QHostAddress;
 
 namespace platform {
 
-// Sounds: plays the sound file at the given path once. The real player
-// stays silent when there is no audio device.
-extern std::function<void(const QString& path)> playSoundFile;
+// Sounds: plays the sound file at the given path once, from its WAV bytes
+// already read (the player never reads the file itself). The real player
+// stays silent when there is no audio device or the bytes hold no sound it
+// can play.
+extern std::function<void(const QString& path, const QByteArray& wave)> playSoundFile;
 
-// A modal message box with an OK button and a fixed text.
-extern std::function<void(const QString& text)> showMessage;
+// A message box with an OK button and a fixed text. With a parent window it
+// is centred over that window and modal to it; without one it is modal to
+// the whole program.
+extern std::function<void(QWidget* parent, const QString& text)> showMessage;
+// The real message box, for a seam that wants it shown as well.
+void messageBox(QWidget* parent, const QString& text);
 
 // The system print dialog: a printer ready for one page, or null when the
 // user cancelled.

@@ -5,6 +5,7 @@
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
 #include "core/FittingControls.h"
+#include "core/FocusRing.h"
 #include "results/ResultTexts.h"
 
 #include <QGuiApplication>
@@ -94,6 +95,7 @@ Controls build(DesignedWindow& window, const Design& d, const QPixmap& backdrop)
     c.EditField1->setFrame(true);
     whiteField(c.EditField1);
     c.EditField1->setEnabled(false);
+    new FocusRing(c.EditField1);
 
     c.StaticText4 = makeText(window, QStringLiteral("StaticText4"), d.dateTime, 24,
                              QStringLiteral("Time and Date"), Qt::AlignLeft, false);

@@ -128,9 +128,11 @@ void ChooseLevel::Event_Open()
 
     // An open preferences window holds the pupil's live choices and saves
     // them when it closes: the files would only overwrite them with the old
-    // values. Otherwise sound first: a preferences window opened for the
-    // language records it.
-    if (!wPreferences::existing()) {
+    // values, so it is only brought to the front. Otherwise sound first: a
+    // preferences window opened for the language records it.
+    if (wPreferences* open = wPreferences::existing()) {
+        open->Show();
+    } else {
         PreferenceFiles::readSoundPreference();
         if (!PreferenceFiles::readLanguagePreference())
             wPreferences::instance()->Show();

@@ -41,6 +41,16 @@ int designedWindows()
     return n;
 }
 
+// Chooses a menu item; a command the menus do not offer runs as its handler
+// would be reached.
+bool runCommand(const QString& item)
+{
+    if (Menu::instance()->item(item))
+        return chooseMenuItem(item);
+    App::instance()->dispatchMenuItem(item);
+    return true;
+}
+
 bool folderEmpty(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
@@ -50,6 +60,21 @@ bool folderEmpty(const QString& path)
 class TestApp : public QObject
 {
     Q_OBJECT
+
+    // The commands that open a window of their own: the item and the window's
+    // class; the educational goals' handler has no item in the menus.
+    static void windowCommands(bool withGoals)
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("About") << "AppleAboutQuorvane" << "About";
+        QTest::newRow("Fact Chart") << "InfoFactChart" << "MultTable";
+        QTest::newRow("Help") << "HelpHelp" << "wHelp";
+        QTest::newRow("Preferences") << "FilePreferences" << "wPreferences";
+        if (withGoals)
+            QTest::newRow("educational goals") << "InfoEducationalGoals" << "wEducationalGoals";
+    }
+
 private slots:
     void init() { resetAll(); }
 
@@ -180,15 +205,7 @@ private slots:
         QCOMPARE(EndGame::existing(), nullptr);
     }
 
-    void menuCommandsOpenOneWindowEach_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("About") << "AppleAboutQuorvane" << "About";
-        QTest::newRow("Fact Chart") << "InfoFactChart" << "MultTable";
-        QTest::newRow("Help") << "HelpHelp" << "wHelp";
-        QTest::newRow("Preferences") << "FilePreferences" << "wPreferences";
-    }
+    void menuCommandsOpenOneWindowEach_data() { windowCommands(false); }
     void menuCommandsOpenOneWindowEach()
     {
         QFETCH(QString, item);
@@ -197,6 +214,38 @@ private slots:
         QVERIFY(chooseMenuItem(item));
         QVERIFY(chooseMenuItem(item));
         flushDeletes();
+        QCOMPARE(windowsOfClass(qPrintable(className)), 1);
+    }
+
+    // Each command brings its open window back when the window was minimised:
+    // at its size and place, and in front.
+    void commandBringsAMinimisedWindowBack_data() { windowCommands(true); }
+    void commandBringsAMinimisedWindowBack()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, className);
+        App::instance()->Event_Open();
+        QVERIFY(runCommand(item));
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits(qPrintable(className)))
+                window = w;
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QRect place = window->geometry();
+
+        window->showMinimized();
+        QVERIFY(window->isMinimized());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        QVERIFY(runCommand(item));
+        QVERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->geometry(), place);
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(windowsOfClass(qPrintable(className)), 1);
     }
 

@@ -6,12 +6,14 @@
 #include "core/FittingControls.h"
 #include "drill/DrillControls.h"
 #include "drill/MainWindow.h"
+#include "platform/Platform.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
 #include "setup/ChooseLevel.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -392,6 +394,8 @@ private slots:
         retype(w, QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("20"));
 
         QCOMPARE(rec().messages, messages);
+        for (const QPointer<QWidget>& parent : rec().messageParents)
+            QCOMPARE(parent.data(), static_cast<QWidget*>(w)); // the box belongs to the drill window
         QCOMPARE(rec().sounds, (QStringList{QStringLiteral("Clunk"), QStringLiteral("Clunk")}));
         for (const char* name : {"edtCorrected1", "edtCorrected2", "edtCorrected3"})
             QCOMPARE(field(w, name)->text(), QString());
@@ -402,6 +406,116 @@ private slots:
         // Any number of tries.
         retype(w, QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("21"));
         QVERIFY(inQuestion(w));
+    }
+
+    // The real box: centred over the drill window and modal to it; after OK
+    // the pupil types into the first correction field of the active window.
+    void rejectedCorrectionBoxBelongsToTheDrillWindow()
+    {
+        scriptRandom({drawFor(3)});
+        MainWindow* w = startRound(10, 7);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        answer(w, QStringLiteral("20"));
+        QTest::keyClicks(field(w, "edtCorrected1"), QStringLiteral("7"));
+
+        QWidget* shownParent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        QPoint boxCentre, windowCentre;
+        bool answered = false;
+        platform::showMessage = [&](QWidget* parent, const QString& text) {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                shownParent = box->parentWidget();
+                modality = box->windowModality();
+                boxCentre = box->frameGeometry().center();
+                windowCentre = w->frameGeometry().center();
+                answered = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            platform::messageBox(parent, text);
+        };
+        QTest::keyClick(field(w, "edtCorrected3"), Qt::Key_Return);
+
+        QVERIFY(answered);
+        QCOMPARE(shownParent, static_cast<QWidget*>(w));
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY2((boxCentre - windowCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("box centre %1,%2, window centre %3,%4")
+                                .arg(boxCentre.x()).arg(boxCentre.y()).arg(windowCentre.x()).arg(windowCentre.y())));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(w));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field(w, "edtCorrected1")));
+        QVERIFY(inCorrection(w));
+    }
+
+    // Exactly one button of the window carries the default-button look: the
+    // enabled one of OK and Continue, and it moves when they swap.
+    void defaultButtonFollowsTheEnabledButton()
+    {
+        scriptRandom({drawFor(3), drawFor(5), drawFor(8)});
+        MainWindow* w = startRound(10, 7);
+        QPushButton* ok = button(w, "PushButton1");
+        QPushButton* cont = button(w, "PushButton2");
+        auto defaults = [w] { return defaultButtons(w); };
+        QCOMPARE(defaults(), QList<QPushButton*>{ok});
+
+        answer(w, QStringLiteral("20"));
+        QVERIFY(inCorrection(w));
+        QCOMPARE(defaults(), QList<QPushButton*>{cont});
+
+        retype(w, QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("21")); // Return presses Continue
+        QVERIFY(inQuestion(w));
+        QCOMPARE(defaults(), QList<QPushButton*>{ok});
+        answer(w, QString::number(mGlobals::Result)); // and OK again
+        QCOMPARE(mGlobals::CurrentQuestion, 3);
+        QCOMPARE(defaults(), QList<QPushButton*>{ok});
+    }
+
+    // The answer field shows a focus ring while it has the focus, drawn
+    // outside its box; the correction fields show none.
+    void answerFieldShowsAFocusRing()
+    {
+        scriptRandom({drawFor(12)});
+        MainWindow* w = startRound(10, 12);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit* answerField = field(w, "EditField1");
+        QTRY_VERIFY(answerField->hasFocus());
+        QTest::keyClicks(answerField, QStringLiteral("144"));
+
+        // The field keeps its designed box, without frame or margins.
+        const QRect box(385, 130, 137, 67);
+        QCOMPARE(answerField->geometry(), box);
+        QVERIFY(!answerField->hasFrame());
+        QCOMPARE(answerField->textMargins(), QMargins());
+        // "144" fits whole: the caret after it lies inside the box.
+        const QRect caret = answerField->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QCOMPARE(answerField->cursorPosition(), 3);
+        QVERIFY2(caret.right() < box.width(), qPrintable(QString::number(caret.right())));
+        QCOMPARE(answerField->cursorPositionAt(QPoint(1, box.height() / 2)), 0); // not scrolled
+
+        const QColor highlight = answerField->palette().color(QPalette::Active, QPalette::Highlight);
+        auto pixel = [w](int x, int y) { return w->content()->grab().toImage().pixelColor(x, y); };
+        const int middle = box.center().y();
+        QCOMPARE(pixel(box.left() - 2, middle), highlight);   // left of the box
+        QCOMPARE(pixel(box.right() + 2, middle), highlight);  // right of it
+        QCOMPARE(pixel(box.center().x(), box.top() - 2), highlight);
+        QCOMPARE(pixel(box.center().x(), box.bottom() + 2), highlight);
+        QCOMPARE(pixel(box.left() - 5, middle), QColor(Qt::white)); // three pixels wide
+        QCOMPARE(pixel(box.left(), box.top() + 3), QColor(Qt::white)); // nothing inside the box
+
+        // Without the focus there is no ring, and the correction fields have none.
+        answerField->clear();
+        answer(w, QStringLiteral("1"));
+        QVERIFY(inCorrection(w));
+        QTRY_VERIFY(field(w, "edtCorrected1")->hasFocus());
+        QCOMPARE(pixel(box.left() - 2, middle), QColor(Qt::white));
+        const QRect first = field(w, "edtCorrected1")->geometry();
+        QCOMPARE(pixel(first.left() - 2, first.center().y()), QColor(Qt::white));
+        QCOMPARE(pixel(first.center().x(), first.bottom() + 2), QColor(Qt::white));
     }
 
     void rightFactorMovesTheFocusOn()

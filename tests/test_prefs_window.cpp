@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace vkt::test;
 
@@ -435,6 +436,58 @@ private slots:
         QCOMPARE(wPreferences::existing(), nullptr);
         QCOMPARE(mGlobals::sLanguage, QStringLiteral("French"));
         QVERIFY(mGlobals::bSoundOff);
+    }
+
+    // A start window opening while the preferences window is open brings that
+    // window to the front, minimised or not, before the start window itself
+    // comes forward; the files stay unread.
+    void openPreferencesComeToTheFront_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("End this Round") << "end";
+        QTest::newRow("Again") << "again";
+    }
+    void openPreferencesComeToTheFront()
+    {
+        QFETCH(QString, way);
+        writeFile(soundFile(), "1");
+        writeFile(languageFile(), "0");
+        ChooseLevel::instance();
+        QVERIFY(chooseMenuItem(QStringLiteral("FilePreferences")));
+        wPreferences* prefs = wPreferences::existing();
+        pick(prefs->RadioButton4); // Spanish, not saved yet
+        const QSize size = prefs->size();
+        QTest::mouseClick(ChooseLevel::existing()->PushButton1, Qt::LeftButton);
+        DesignedWindow* front = MainWindow::existing();
+        if (way == QLatin1String("again")) {
+            mGlobals::TotalQuestions = mGlobals::Score = 10;
+            front->close();
+            front = EndGame::instance();
+            front->Show();
+        }
+        front->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(front));
+        prefs->showMinimized();
+        QVERIFY(prefs->isMinimized());
+
+        QList<QWindow*> activated;
+        const auto watch = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                   [&activated](QWindow* w) { activated << w; });
+        if (way == QLatin1String("end"))
+            QVERIFY(chooseMenuItem(QStringLiteral("FileAbortThisDrill")));
+        else
+            QTest::mouseClick(front->findChild<QPushButton*>(QStringLiteral("PushButton1")), Qt::LeftButton);
+        ChooseLevel* start = ChooseLevel::existing();
+        QVERIFY(start);
+        QTRY_VERIFY(activated.contains(start->windowHandle()));
+        disconnect(watch);
+
+        QVERIFY(!prefs->isMinimized());
+        QCOMPARE(prefs->size(), size);
+        const int prefsAt = activated.indexOf(prefs->windowHandle());
+        QVERIFY(prefsAt >= 0);
+        QVERIFY(prefsAt < activated.lastIndexOf(start->windowHandle())); // the start window last
+        QCOMPARE(mGlobals::sLanguage, QStringLiteral("Spanish"));
     }
 
     // Quitting deletes the window without closing it: nothing is written.

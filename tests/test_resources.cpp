@@ -9,7 +9,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QHash>
 #include <QImage>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace vkt::test;
 
@@ -24,6 +28,54 @@ QByteArray pngBytes(int w, int h)
     img.save(&buffer, "PNG");
     return bytes;
 }
+
+// Counts the opens of the files in a folder, as the kernel sees them: every
+// open by any code of the process counts, the sound player's included.
+class OpenCounter
+{
+public:
+    explicit OpenCounter(const QString& folder)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        // Opens and closes alternate, so no two queued events are alike and
+        // the kernel folds none of them together.
+        if (m_fd >= 0)
+            m_watch = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE);
+    }
+    ~OpenCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool works() const { return m_fd >= 0 && m_watch >= 0; }
+
+    // Opens of the file `name` since the last call.
+    int opens(const QString& name)
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if ((event->mask & IN_OPEN) && event->len > 0)
+                    ++m_opens[QFile::decodeName(event->name)];
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_opens.take(name);
+    }
+    // Forgets every open so far.
+    void forget()
+    {
+        opens(QString());
+        m_opens.clear();
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+    QHash<QString, int> m_opens;
+};
 
 QByteArray waveBytes()
 {
@@ -122,6 +174,39 @@ private slots:
         mGlobals::bSoundOff = false;
         mPlaySound(correct());
         QCOMPARE(rec().sounds, QStringList{QStringLiteral("correct")});
+    }
+
+    // One open per sound file and run: the accessor reads the file whole and
+    // the player plays those bytes, however often the sound plays.
+    void soundFileIsOpenedOnce()
+    {
+        OpenCounter counter(m_folder);
+        if (!counter.works())
+            QSKIP("the kernel's file watching is not available here");
+        const QByteArray wave = waveBytes() + QByteArray(400, '\0');
+        writeFile(file(QStringLiteral("Clunk")), wave);
+        writeFile(file(QStringLiteral("chime")), "not a sound at all");
+        counter.forget(); // the writes above
+
+        QList<QByteArray> handed;
+        platform::playSoundFile = [&handed](const QString&, const QByteArray& bytes) { handed << bytes; };
+        for (int i = 0; i < 3; ++i) {
+            mPlaySound(Clunk());
+            mPlaySound(chime());
+        }
+        QCOMPARE(handed, QList<QByteArray>(3, wave));
+        QVERIFY(!chime().isValid()); // still missing, and not read again
+        QCOMPARE(counter.opens(QStringLiteral("Clunk")), 1);
+        QCOMPARE(counter.opens(QStringLiteral("chime")), 1);
+
+        // The real player takes the bytes too: it opens nothing.
+        const QString folder = platform::resourceFolderOverride;
+        platform::resetSeams();
+        platform::resourceFolderOverride = folder;
+        mPlaySound(Clunk());
+        mPlaySound(Clunk());
+        QTest::qWait(300); // a player may load in the background
+        QCOMPARE(counter.opens(QStringLiteral("Clunk")), 0);
     }
 
     void notASoundCountsAsMissing()

@@ -304,6 +304,36 @@ private slots:
         QVERIFY(openFlag(withWrong));
     }
 
+    // The second Print button is the window's one default button, and the
+    // name field shows its focus ring, outside its border, while it has the focus.
+    void defaultButtonAndNameFieldRing_data() { kinds(); }
+    void defaultButtonAndNameFieldRing()
+    {
+        QFETCH(bool, withWrong);
+        DesignedWindow* w = openResults(withWrong);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QPushButton* printPage = button(w, "PushButton4");
+        QCOMPARE(defaultButtons(w), QList<QPushButton*>{printPage});
+
+        QLineEdit* name = nameField(w);
+        QVERIFY(name->hasFrame());
+        const QRect box = name->geometry();
+        const QColor highlight = name->palette().color(QPalette::Active, QPalette::Highlight);
+        auto pixel = [w](const QPoint& at) { return w->content()->grab().toImage().pixelColor(at); };
+
+        QTest::mouseClick(button(w, "PushButton3"), Qt::LeftButton);
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(defaultButtons(w), QList<QPushButton*>{printPage});
+        QCOMPARE(name->geometry(), box);
+        for (const QPoint& outside : {QPoint(box.left() - 2, box.center().y()), QPoint(box.right() + 2, box.center().y()),
+                                      QPoint(box.center().x(), box.top() - 2), QPoint(box.center().x(), box.bottom() + 2)})
+            QCOMPARE(pixel(outside), highlight);
+
+        button(w, "PushButton1")->setFocus(); // the name field loses the focus
+        QTRY_VERIFY(!name->hasFocus());
+        QCOMPARE(pixel(QPoint(box.left() - 2, box.center().y())), QColor(Qt::white));
+    }
+
     // One real page to PDF: one page, the page text line by line (the name
     // without the control characters it was given), the web address at the foot.
     void printedPage_data()

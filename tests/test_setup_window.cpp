@@ -61,6 +61,7 @@ private slots:
         QVERIFY(!w->hasCloseBox());
         QVERIFY(w->isVisible());
         QCOMPARE(w->defaultButton(), w->PushButton1);
+        QCOMPARE(defaultButtons(w), QList<QPushButton*>{w->PushButton1}); // and it alone looks it
         QCOMPARE(w->PushButton1->text(), QStringLiteral("OK"));
         QVERIFY(!w->Canvas1->pixmap().isNull());
 

@@ -35,8 +35,13 @@ void emptyFolder(const QString& path)
 void installRecorders()
 {
     platform::resetSeams();
-    platform::playSoundFile = [](const QString& path) { g_rec.sounds << QFileInfo(path).fileName(); };
-    platform::showMessage = [](const QString& text) { g_rec.messages << text; };
+    platform::playSoundFile = [](const QString& path, const QByteArray&) {
+        g_rec.sounds << QFileInfo(path).fileName();
+    };
+    platform::showMessage = [](QWidget* parent, const QString& text) {
+        g_rec.messages << text;
+        g_rec.messageParents << parent;
+    };
     platform::askForPage = []() -> std::unique_ptr<QPrinter> {
         ++g_rec.pagesAsked;
         if (g_rec.printCancels)
@@ -100,6 +105,15 @@ void scriptRandom(const QList<double>& draws)
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<QPushButton*> defaultButtons(QWidget* window)
+{
+    QList<QPushButton*> out;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->isDefault())
+            out << b;
+    return out;
 }
 
 void resetCore()

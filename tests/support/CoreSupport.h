@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,7 @@ struct Datagram {
 struct Recorder {
     QStringList sounds;            // file names of the sounds played
     QStringList messages;          // texts of the message boxes shown
+    QList<QPointer<QWidget>> messageParents; // and the window each belongs to
     QList<QUrl> urls;              // links handed to the default program
     QList<Datagram> datagrams;     // datagrams the program sent
     int pagesAsked = 0;            // times the print dialog was shown
@@ -66,6 +69,9 @@ void writeFile(const QString& path, const QByteArray& bytes);
 
 // Deletes windows whose deletion was deferred.
 void flushDeletes();
+
+// The buttons of a window that carry the default-button look.
+QList<QPushButton*> defaultButtons(QWidget* window);
 
 } // namespace vkt::test
 
