@@ -2,6 +2,8 @@
 // results windows compose from a language block.
 #include "results/ResultTexts.h"
 
+#include "core/Language.h"
+
 #include <array>
 
 namespace ResultTexts {
@@ -13,7 +15,6 @@ std::array<Block, 6> makeEndGameBlocks()
     std::array<Block, 6> b;
 
     Block& en = b[0];
-    en.language = QStringLiteral("English");
     en.title = QStringLiteral("KZB Vedavidirezari Results");
     en.largeSize = 36;
     en.smallSize = 24;
@@ -34,7 +35,6 @@ std::array<Block, 6> makeEndGameBlocks()
     en.listHeader = QStringLiteral("Problems answered incorrectly:");
 
     Block& es = b[1];
-    es.language = QStringLiteral("Spanish");
     es.title = QStringLiteral("KZB Vedavidirezari Resultados");
     es.largeSize = 32;
     es.smallSize = 20;
@@ -55,7 +55,6 @@ std::array<Block, 6> makeEndGameBlocks()
     es.listHeader = QStringLiteral("Los problemas contestaron incorrectamente:");
 
     Block& de = b[2];
-    de.language = QStringLiteral("German");
     de.title = QStringLiteral("Ergebnisse der KZB Multiplikation");
     de.largeSize = 36;
     de.smallSize = 24;
@@ -76,7 +75,6 @@ std::array<Block, 6> makeEndGameBlocks()
     de.listHeader = QStringLiteral("Falsch:");
 
     Block& fr = b[3];
-    fr.language = QStringLiteral("French");
     fr.title = QStringLiteral("Résultats de KZB Vedavidirezari");
     fr.largeSize = 32;
     fr.smallSize = 20;
@@ -97,7 +95,6 @@ std::array<Block, 6> makeEndGameBlocks()
     fr.listHeader = QStringLiteral("Réponse incorrecte:");
 
     Block& it = b[4];
-    it.language = QStringLiteral("Italian");
     it.title = QStringLiteral("Risultati di KZB Vedavidirezari");
     it.largeSize = 24;
     it.smallSize = 18;
@@ -118,7 +115,6 @@ std::array<Block, 6> makeEndGameBlocks()
     it.listHeader = QStringLiteral("Errato:");
 
     Block& pl = b[5];
-    pl.language = QStringLiteral("Polish");
     pl.title = QStringLiteral("Wyniki");
     pl.largeSize = 36;
     pl.smallSize = 24;
@@ -152,10 +148,7 @@ const std::array<Block, 6>& endGameBlocks()
 
 const Block* endGameBlock(const QString& language)
 {
-    for (const Block& block : endGameBlocks())
-        if (block.language == language)
-            return &block;
-    return nullptr;
+    return languageRow(endGameBlocks(), language);
 }
 
 QString scoreSentence(const Block& block, int score, int total)
