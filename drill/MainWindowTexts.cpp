@@ -1,6 +1,7 @@
 #include "drill/MainWindowTexts.h"
 
 #include "core/Language.h"
+#include "core/TextRules.h"
 
 namespace DrillTexts {
 
@@ -86,17 +87,10 @@ QString timeLine(const QString& language, int seconds)
     const TimeLine* t = timeLineFor(language);
     if (!t)
         return QString();
-    QString line = QString::fromUtf8(t->prefix);
-    if (seconds < 60) {
-        line += QString::number(seconds);
-        line += QString::fromUtf8(t->suffixBelowMinute);
-    } else {
-        const int rest = seconds % 60;
-        line += QString::number(seconds / 60);
-        line += rest < 10 ? QStringLiteral(":0") : QStringLiteral(":");
-        line += QString::number(rest);
-    }
-    return line;
+    const QString prefix = QString::fromUtf8(t->prefix);
+    if (seconds < 60)
+        return prefix + QString::number(seconds) + QString::fromUtf8(t->suffixBelowMinute);
+    return prefix + TextRules::minutesAndSeconds(seconds);
 }
 
 QString rejectedCorrectionMessage(const QString& language)

@@ -3,6 +3,7 @@
 #include "results/ResultTexts.h"
 
 #include "core/Language.h"
+#include "core/TextRules.h"
 
 #include <array>
 
@@ -166,10 +167,7 @@ QString timeSentence(const Block& block, int seconds)
 {
     if (seconds < 60)
         return block.secondsBefore + QString::number(seconds) + block.secondsAfter;
-    const int m = seconds / 60;
-    const int s = seconds % 60;
-    const QString ss = (s < 10 ? QStringLiteral("0") : QString()) + QString::number(s);
-    return block.minutesBefore + QString::number(m) + QStringLiteral(":") + ss + block.minutesAfter;
+    return block.minutesBefore + TextRules::minutesAndSeconds(seconds) + block.minutesAfter;
 }
 
 } // namespace ResultTexts
