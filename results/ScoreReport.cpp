@@ -3,23 +3,12 @@
 #include "core/TextRules.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
-#include "results/net/NetModule.h"
-
 
 namespace ScoreReport {
 
 namespace {
 constexpr int kReportPort = 5563;
 constexpr qint32 kReportCommand = 510;
-
-// The socket is in a module beside the program, loaded with the first report
-// (see NetModule.h). Without the module nothing is sent.
-NetModule::SendToGroup groupSender()
-{
-    static const auto send = reinterpret_cast<NetModule::SendToGroup>(
-        platform::moduleFunction(NetModule::kFileName, NetModule::kEntryPoint));
-    return send;
-}
 } // namespace
 
 QString composeLine(const QString& name, const QString& scoreSentence, const QString& factorSentence,
@@ -48,8 +37,7 @@ void send(const QString& line)
     if (!mGlobals::bTallykeepActive)
         return;
     // Bind, join the group, send, leave; the socket closes at the end.
-    if (const NetModule::SendToGroup sendToGroup = groupSender())
-        sendToGroup(kReportPort, mGlobals::sTallykeepProgID, kReportCommand, scrambled, platform::datagramSink);
+    platform::sendToGroup(kReportPort, mGlobals::sTallykeepProgID, kReportCommand, scrambled);
 }
 
 } // namespace ScoreReport
