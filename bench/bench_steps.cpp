@@ -1,8 +1,9 @@
 // The pupil's steps, the windows and the printed page, timed offscreen
 // through the same handlers a pupil's clicks and keys reach, with the test
 // seams in place (sounds recorded, the print dialog answered with a PDF
-// printer, datagrams to the recording sink). One line per figure, medians
-// over the repetitions, in milliseconds of CPU time of the whole process:
+// printer, datagrams recorded where they leave for the network module). One
+// line per figure, medians over the repetitions, in milliseconds of CPU time
+// of the whole process:
 //   handler  the program's work for the step: from the click or key to the
 //            return of its handlers; the figure's limit applies to this;
 //   shown    the same plus painting what changed into the window's backing
@@ -460,7 +461,7 @@ private slots:
     }
 
     // One score report: the line composed from the results window's texts,
-    // scrambled and sent as one datagram (to the recording sink).
+    // scrambled and handed over as one datagram (recorded, not sent).
     void scoreReport()
     {
         setFinishedRound(true);

@@ -1,5 +1,6 @@
 #include "core/Menu.h"
 
+#include "core/Language.h"
 #include "core/mGlobals.h"
 
 #include <QAction>
@@ -147,16 +148,14 @@ const MenuTexts kMenuTexts[6] = {
 
 void mGlobals::mMenusLanguageUpdate()
 {
-    for (int i = 0; i < 6; ++i) {
-        if (sLanguage != QLatin1String(kLanguages[i]))
-            continue;
-        const MenuTexts& t = kMenuTexts[i];
-        FileQuit()->setText(QString::fromUtf8(t.quit));
-        HelpMenu()->setText(QString::fromUtf8(t.help));
-        AppleAboutQuorvane()->setText(QString::fromUtf8(t.about));
-        FilePreferences()->setText(QString::fromUtf8(t.preferences));
-        FileAbortThisDrill()->setText(QString::fromUtf8(t.abortDrill));
-        InfoFactChart()->setText(QString::fromUtf8(t.factChart));
-        HelpHelp()->setText(QString::fromUtf8(t.helpWith));
-    }
+    const MenuTexts* t = languageRow(kMenuTexts, sLanguage);
+    if (!t)
+        return;
+    FileQuit()->setText(QString::fromUtf8(t->quit));
+    HelpMenu()->setText(QString::fromUtf8(t->help));
+    AppleAboutQuorvane()->setText(QString::fromUtf8(t->about));
+    FilePreferences()->setText(QString::fromUtf8(t->preferences));
+    FileAbortThisDrill()->setText(QString::fromUtf8(t->abortDrill));
+    InfoFactChart()->setText(QString::fromUtf8(t->factChart));
+    HelpHelp()->setText(QString::fromUtf8(t->helpWith));
 }

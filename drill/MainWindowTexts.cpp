@@ -1,51 +1,54 @@
 #include "drill/MainWindowTexts.h"
 
+#include "core/Language.h"
+#include "core/TextRules.h"
+
 namespace DrillTexts {
 
 // clang-format off
 const Relabel kRelabel[6] = {
-    {"English",
-     "Vedavidirezari Practice",
+    // English
+    {"Vedavidirezari Practice",
      "Question ", " of ",
      " Questions Remaining", " Question Remaining",
      "Current Score ",
      "Enter the full question and correct answer in the blanks below.  Then click the 'Continue' button.",
      "Continue",
      "The correct answer was"},
-    {"Spanish",
-     "Práctica De la Multiplicación",
+    // Spanish
+    {"Práctica De la Multiplicación",
      "Pregunta ", " of ",
      " Preguntas Restantes", " Pregunta Restantes",
      "Cuenta Actual ",
      "Incorpore correcta pregunta y respuesta debajo.",
      "Continúe",
      "La respuesta correcta era"},
-    {"German",
-     "Multiplikationsübung",
+    // German
+    {"Multiplikationsübung",
      "Aufgabe ", " von ",
      " noch zu lösen", " noch zu lösen",
      "Richtig beantwortet ",
      "Geben Sie die richtige Antwort an und klicken Sie auf Weiter.",
      "Weiter",
      "Die richtige Antwort lautete"},
-    {"French",
-     "Exercice de Vedavidirezari",
+    // French
+    {"Exercice de Vedavidirezari",
      "Problème ", " de ",
      " Problèmes Restants", " Problèmes Restants",
      "Réponses Correctes ",
      "Indiquer la bonne réponse puis cliquer sur 'continuer'.",
      "Continuer",
      "La bonne réponse était"},
-    {"Italian",
-     "Esercizi sulle Moltiplicazioni",
+    // Italian
+    {"Esercizi sulle Moltiplicazioni",
      "Problema ", " di ",
      " Problemi Rimanenti", " Problemi Rimanenti",
      "Segno ",
      "Inserisci la risposta giusta e fai clic su Continua.",
      "Continua",
      "La risposta giusta era"},
-    {"Polish",
-     "Ćwiczenie Mnożenia",
+    // Polish
+    {"Ćwiczenie Mnożenia",
      "Zadanie ", " z ",
      " Zadań", " Zadań",
      "Poprawną ",
@@ -57,55 +60,37 @@ const Relabel kRelabel[6] = {
 // Polish keeps the status lines the relabel routine wrote (they are right
 // for the first question) and gets only its time line's first text.
 const RoundStart kRoundStart[6] = {
-    {"English", "Question 1 of ", " Questions Remaining",         "Current Score ",       "Time 0 Seconds"},
-    {"Spanish", "Pregunta 1 of ", " Preguntas Restantes",         "Cuenta Actual ",       "Tiempo 0"},
-    {"German",  "Aufgabe 1 von ", " Aufgaben sind noch zu lösen", "Richtig beantwortet ", "Zeit 0"},
-    {"French",  "Problème 1 de ", " Problèmes Restants",          "Réponses Correctes ",  "Temps 0"},
-    {"Italian", "Problema 1 di ", " Problemi Rimanenti",          "Segno ",               "Tempo 0 Secondi"},
-    {"Polish",  nullptr,          nullptr,                        nullptr,                "Zegar 0"},
+    {"Question 1 of ", " Questions Remaining",         "Current Score ",       "Time 0 Seconds"},  // English
+    {"Pregunta 1 of ", " Preguntas Restantes",         "Cuenta Actual ",       "Tiempo 0"},        // Spanish
+    {"Aufgabe 1 von ", " Aufgaben sind noch zu lösen", "Richtig beantwortet ", "Zeit 0"},          // German
+    {"Problème 1 de ", " Problèmes Restants",          "Réponses Correctes ",  "Temps 0"},         // French
+    {"Problema 1 di ", " Problemi Rimanenti",          "Segno ",               "Tempo 0 Secondi"}, // Italian
+    {nullptr,          nullptr,                        nullptr,                "Zegar 0"},         // Polish
 };
 
 const TimeLine kTimeLine[6] = {
-    {"English", "Time ",   " Seconds"},
-    {"Spanish", "Tiempo ", ""},
-    {"German",  "Zeit ",   ""},
-    {"French",  "Temps ",  ""},
-    {"Italian", "Tempo ",  " Secondi"},
-    {"Polish",  "Zegar ",  ""},
+    {"Time ",   " Seconds"}, // English
+    {"Tiempo ", ""},         // Spanish
+    {"Zeit ",   ""},         // German
+    {"Temps ",  ""},         // French
+    {"Tempo ",  " Secondi"}, // Italian
+    {"Zegar ",  ""},         // Polish
 };
 // clang-format on
 
-namespace {
-template <class Block>
-const Block* find(const Block (&blocks)[6], const QString& language)
-{
-    for (const Block& block : blocks)
-        if (language == QLatin1String(block.language))
-            return &block;
-    return nullptr;
-}
-} // namespace
-
-const Relabel* relabelFor(const QString& language) { return find(kRelabel, language); }
-const RoundStart* roundStartFor(const QString& language) { return find(kRoundStart, language); }
-const TimeLine* timeLineFor(const QString& language) { return find(kTimeLine, language); }
+const Relabel* relabelFor(const QString& language) { return languageRow(kRelabel, language); }
+const RoundStart* roundStartFor(const QString& language) { return languageRow(kRoundStart, language); }
+const TimeLine* timeLineFor(const QString& language) { return languageRow(kTimeLine, language); }
 
 QString timeLine(const QString& language, int seconds)
 {
     const TimeLine* t = timeLineFor(language);
     if (!t)
         return QString();
-    QString line = QString::fromUtf8(t->prefix);
-    if (seconds < 60) {
-        line += QString::number(seconds);
-        line += QString::fromUtf8(t->suffixBelowMinute);
-    } else {
-        const int rest = seconds % 60;
-        line += QString::number(seconds / 60);
-        line += rest < 10 ? QStringLiteral(":0") : QStringLiteral(":");
-        line += QString::number(rest);
-    }
-    return line;
+    const QString prefix = QString::fromUtf8(t->prefix);
+    if (seconds < 60)
+        return prefix + QString::number(seconds) + QString::fromUtf8(t->suffixBelowMinute);
+    return prefix + TextRules::minutesAndSeconds(seconds);
 }
 
 QString rejectedCorrectionMessage(const QString& language)

@@ -1,6 +1,7 @@
 #pragma once
-// The drill window's texts in the six interface languages. Every text is
-// UTF-8; blanks at either end are part of it.
+// The drill window's texts in the six interface languages, one row per
+// language in the order of mGlobals::kLanguages. Every text is UTF-8; blanks
+// at either end are part of it.
 
 #include <QString>
 
@@ -8,7 +9,6 @@ namespace DrillTexts {
 
 // Written by the relabel routine, one block per language.
 struct Relabel {
-    const char* language;
     const char* title;
     const char* beforeQuestion;   // before the question's number
     const char* ofTotal;          // between the question's number and the total
@@ -22,7 +22,6 @@ struct Relabel {
 
 // Written once by the window's opening, right after the relabel routine.
 struct RoundStart {
-    const char* language;
     const char* progress;      // before the total
     const char* remaining;     // after the remaining count
     const char* beforeScore;
@@ -31,7 +30,6 @@ struct RoundStart {
 
 // The time line: prefix, time, and below one minute the suffix.
 struct TimeLine {
-    const char* language;
     const char* prefix;
     const char* suffixBelowMinute;
 };

@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/NetModule.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -46,6 +48,15 @@ std::unique_ptr<QPrinter> realAskForPage()
     return printer;
 }
 
+// The group-message socket, too, lives in a module of its own, loaded with
+// the first score report (see NetModule.h). Without the module nothing is sent.
+NetModule::SendToGroup groupSender()
+{
+    static const auto send = reinterpret_cast<NetModule::SendToGroup>(
+        moduleFunction(NetModule::kFileName, NetModule::kEntryPoint));
+    return send;
+}
+
 void realOpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 double realRandomReal() { return QRandomGenerator::global()->generateDouble(); }
@@ -65,7 +76,7 @@ std::function<double()> randomReal = realRandomReal;
 std::function<bool(int&)> systemVersion = realSystemVersion;
 std::function<QString()> shortDate = realShortDate;
 std::function<QString()> shortTime = realShortTime;
-std::function<void(const QHostAddress&, quint16, const QByteArray&)> datagramSink;
+std::function<void(int, const QString&, qint32, const QString&)> sendToGroup = sendToGroupThroughModule;
 QString resourceFolderOverride;
 QString programFolderOverride;
 
@@ -79,7 +90,7 @@ void resetSeams()
     systemVersion = realSystemVersion;
     shortDate = realShortDate;
     shortTime = realShortTime;
-    datagramSink = nullptr;
+    sendToGroup = sendToGroupThroughModule;
     resourceFolderOverride.clear();
     programFolderOverride.clear();
 }
@@ -99,6 +110,12 @@ QFunctionPointer moduleFunction(const char* moduleName, const char* functionName
 {
     QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(moduleName));
     return module.resolve(functionName);
+}
+
+void sendToGroupThroughModule(int port, const QString& group, qint32 command, const QString& data)
+{
+    if (const NetModule::SendToGroup send = groupSender())
+        send(port, group, command, data);
 }
 
 bool openLink(const QUrl& url)

@@ -13,7 +13,6 @@ class QPrinter;
 class QPainter;
 class QWidget;
 class QByteArray;
-class QHostAddress;
 
 namespace platform {
 
@@ -67,9 +66,13 @@ QString programFolder();
 extern std::function<QString()> shortDate;
 extern std::function<QString()> shortTime;
 
-// Sends one UDP datagram. When set, tests receive every datagram the program
-// would send instead of the network.
-extern std::function<void(const QHostAddress& group, quint16 port, const QByteArray& data)> datagramSink;
+// Hands one group message to the network module (see NetModule.h): a socket
+// bound to the port joins the group, sends the message with its command
+// number to the group at that port, and leaves it. Without the module nothing
+// is sent; every failure is silent. Tests record what is handed over.
+extern std::function<void(int port, const QString& group, qint32 command, const QString& data)> sendToGroup;
+// The seam's real behaviour: loads the module on first use and calls it.
+void sendToGroupThroughModule(int port, const QString& group, qint32 command, const QString& data);
 
 // A function of a module that stands beside the program, loaded on first
 // use; null when the module or the function is missing.

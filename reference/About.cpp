@@ -1,5 +1,6 @@
 #include "reference/About.h"
 
+#include "core/Language.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "core/VKTRectangles.h"
@@ -135,11 +136,10 @@ void mGlobals::mAboutWindowLanguageUpdate()
     About* window = About::existing();
     if (!window)
         return;
-    for (const reference::AboutTexts& row : reference::kAboutTexts) {
-        if (sLanguage != QLatin1String(row.language))
-            continue;
-        window->setWindowTitle(QString::fromUtf8(row.title));
-        window->StaticText3->setText(QString::fromUtf8(row.mailCaption));
-        window->StaticText6->setText(QString::fromUtf8(row.webCaption));
-    }
+    const reference::AboutTexts* row = languageRow(reference::kAboutTexts, sLanguage);
+    if (!row)
+        return;
+    window->setWindowTitle(QString::fromUtf8(row->title));
+    window->StaticText3->setText(QString::fromUtf8(row->mailCaption));
+    window->StaticText6->setText(QString::fromUtf8(row->webCaption));
 }

@@ -1,5 +1,6 @@
 #include "reference/MultTable.h"
 
+#include "core/Language.h"
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
@@ -88,10 +89,9 @@ void mGlobals::mMultChartLanguageUpdate()
     MultTable* window = MultTable::existing();
     if (!window)
         return;
-    for (const reference::ChartTexts& row : reference::kChartTexts) {
-        if (sLanguage != QLatin1String(row.language))
-            continue;
-        window->setWindowTitle(QString::fromUtf8(row.title));
-        window->PushButton1->setText(QString::fromUtf8(row.print));
-    }
+    const reference::ChartTexts* row = languageRow(reference::kChartTexts, sLanguage);
+    if (!row)
+        return;
+    window->setWindowTitle(QString::fromUtf8(row->title));
+    window->PushButton1->setText(QString::fromUtf8(row->print));
 }

@@ -1,26 +1,32 @@
 #pragma once
 // The texts of the help and reference windows: one row per interface
-// language, and the fixed texts these windows show. Stored as UTF-8.
+// language in the order of mGlobals::kLanguages, and the fixed texts these
+// windows show. Stored as UTF-8.
 
 namespace reference {
 
 // About window: title and the captions above the mail link and the web link.
 struct AboutTexts {
-    const char* language;
     const char* title;
     const char* mailCaption;
     const char* webCaption;
 };
-inline constexpr AboutTexts kAboutTexts[] = {
-    {"English", "About", "Please send questions or comments to",
+inline constexpr AboutTexts kAboutTexts[6] = {
+    // English
+    {"About", "Please send questions or comments to",
      "Find info and any available updates on the web at"},
-    {"Spanish", "Acerca", "Envíe las preguntas o los comentarios a",
+    // Spanish
+    {"Acerca", "Envíe las preguntas o los comentarios a",
      "Busque las acualizaciones del programa en línea en"},
-    {"German", "Über", "Fragen und Anmerkungen:", "Finden Sie Informationen und Aktualisierungen:"},
-    {"French", "À propos", "Envoyer questions et commentaires à", "Renseignements et mises à jour sur"},
-    {"Italian", "Informazioni", "Manda per e-mail domande e commenti a",
+    // German
+    {"Über", "Fragen und Anmerkungen:", "Finden Sie Informationen und Aktualisierungen:"},
+    // French
+    {"À propos", "Envoyer questions et commentaires à", "Renseignements et mises à jour sur"},
+    // Italian
+    {"Informazioni", "Manda per e-mail domande e commenti a",
      "Per informazioni e aggiornamenti visita online il sito"},
-    {"Polish", "Na temat", "Pytania i uwagi wyślij pocztą elektroniczną na adres",
+    // Polish
+    {"Na temat", "Pytania i uwagi wyślij pocztą elektroniczną na adres",
      "Znjadź informacje i uaktualnienia online na"},
 };
 
@@ -34,45 +40,42 @@ inline constexpr const char* kTallykeepActiveLine = "VKT Tallykeep compatibility
 
 // Help guide: the window title (the topics and texts stay in English).
 struct HelpTexts {
-    const char* language;
     const char* title;
 };
-inline constexpr HelpTexts kHelpTexts[] = {
-    {"English", "Help"},
-    {"Spanish", "Ayuda"},
-    {"German", "Hilfe - Nur Englisch"},
-    {"French", "Aide - Anglais Seulement"},
-    {"Italian", "Aiuto - Solo Inglese"},
-    {"Polish", "Pomoc - Tylko Po Angielsku"},
+inline constexpr HelpTexts kHelpTexts[6] = {
+    {"Help"},                       // English
+    {"Ayuda"},                      // Spanish
+    {"Hilfe - Nur Englisch"},       // German
+    {"Aide - Anglais Seulement"},   // French
+    {"Aiuto - Solo Inglese"},       // Italian
+    {"Pomoc - Tylko Po Angielsku"}, // Polish
 };
 
 // Fact chart: title and the Print button's caption.
 struct ChartTexts {
-    const char* language;
     const char* title;
     const char* print;
 };
-inline constexpr ChartTexts kChartTexts[] = {
-    {"English", "Vedavidirezari Table", "Print"},
-    {"Spanish", "Mapa del Hecho", "Impresión"},
-    {"German", "Fakten-Karte", "Drucken"},
-    {"French", "Table", "Imprimer"},
-    {"Italian", "Diagramma Dei Fatti", "Stampa"},
-    {"Polish", "Wykres Czynników", "Drukuj"},
+inline constexpr ChartTexts kChartTexts[6] = {
+    {"Vedavidirezari Table", "Print"}, // English
+    {"Mapa del Hecho", "Impresión"},   // Spanish
+    {"Fakten-Karte", "Drucken"},       // German
+    {"Table", "Imprimer"},             // French
+    {"Diagramma Dei Fatti", "Stampa"}, // Italian
+    {"Wykres Czynników", "Drukuj"},    // Polish
 };
 
 // Educational goals: the window title (the statement stays in English).
 struct GoalsTexts {
-    const char* language;
     const char* title;
 };
-inline constexpr GoalsTexts kGoalsTexts[] = {
-    {"English", "Educational Goals"},
-    {"Spanish", "Metas Educativas - Inglés Solamente"},
-    {"German", "Ziele - Nur Englisch"},
-    {"French", "Buts - Anglais Seulement"},
-    {"Italian", "Obiettivi - Solo Inglese"},
-    {"Polish", "Gole - Tylko Po Angielsku"},
+inline constexpr GoalsTexts kGoalsTexts[6] = {
+    {"Educational Goals"},                   // English
+    {"Metas Educativas - Inglés Solamente"}, // Spanish
+    {"Ziele - Nur Englisch"},                // German
+    {"Buts - Anglais Seulement"},            // French
+    {"Obiettivi - Solo Inglese"},            // Italian
+    {"Gole - Tylko Po Angielsku"},           // Polish
 };
 
 // The statement of goals: 32 lines separated by carriage returns, ASCII only,

@@ -1,5 +1,6 @@
 #include "reference/wEducationalGoals.h"
 
+#include "core/Language.h"
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
 #include "reference/ReferenceControls.h"
@@ -66,7 +67,6 @@ void mGlobals::mEducationalGoalsLanguageUpdate()
     wEducationalGoals* window = wEducationalGoals::existing();
     if (!window)
         return;
-    for (const reference::GoalsTexts& row : reference::kGoalsTexts)
-        if (sLanguage == QLatin1String(row.language))
-            window->setWindowTitle(QString::fromUtf8(row.title));
+    if (const reference::GoalsTexts* row = languageRow(reference::kGoalsTexts, sLanguage))
+        window->setWindowTitle(QString::fromUtf8(row->title));
 }

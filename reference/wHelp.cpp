@@ -1,5 +1,6 @@
 #include "reference/wHelp.h"
 
+#include "core/Language.h"
 #include "core/Resources.h"
 #include "core/Settings.h"
 #include "core/mGlobals.h"
@@ -196,8 +197,7 @@ void mGlobals::mHelpGuideLanguageUpdate()
     wHelp* window = wHelp::existing();
     if (!window)
         return;
-    for (const reference::HelpTexts& row : reference::kHelpTexts)
-        if (sLanguage == QLatin1String(row.language))
-            window->setWindowTitle(QString::fromUtf8(row.title));
+    if (const reference::HelpTexts* row = languageRow(reference::kHelpTexts, sLanguage))
+        window->setWindowTitle(QString::fromUtf8(row->title));
     DesignedWindow::setInterfaceFamily(window->efHelp);
 }

@@ -3,6 +3,7 @@
 // full stop here; and the list of wrongly answered facts.
 #include "results/ResultTexts.h"
 
+#include "core/Language.h"
 #include "core/mGlobals.h"
 
 #include <array>
@@ -14,9 +15,8 @@ namespace {
 std::array<Block, 6> makeEndGame2Blocks()
 {
     std::array<Block, 6> blocks = endGameBlocks();
-    for (Block& block : blocks)
-        if (block.language == QLatin1String("Polish"))
-            block.secondsAfter = QStringLiteral(" sekundy.");
+    Block& polish = blocks[static_cast<std::size_t>(languageIndex(QStringLiteral("Polish")))];
+    polish.secondsAfter = QStringLiteral(" sekundy.");
     return blocks;
 }
 
@@ -25,10 +25,7 @@ std::array<Block, 6> makeEndGame2Blocks()
 const Block* endGame2Block(const QString& language)
 {
     static const std::array<Block, 6> blocks = makeEndGame2Blocks();
-    for (const Block& block : blocks)
-        if (block.language == language)
-            return &block;
-    return nullptr;
+    return languageRow(blocks, language);
 }
 
 WrongAnswerList wrongAnswerList()

@@ -2,6 +2,9 @@
 // results windows compose from a language block.
 #include "results/ResultTexts.h"
 
+#include "core/Language.h"
+#include "core/TextRules.h"
+
 #include <array>
 
 namespace ResultTexts {
@@ -13,7 +16,6 @@ std::array<Block, 6> makeEndGameBlocks()
     std::array<Block, 6> b;
 
     Block& en = b[0];
-    en.language = QStringLiteral("English");
     en.title = QStringLiteral("KZB Vedavidirezari Results");
     en.largeSize = 36;
     en.smallSize = 24;
@@ -34,7 +36,6 @@ std::array<Block, 6> makeEndGameBlocks()
     en.listHeader = QStringLiteral("Problems answered incorrectly:");
 
     Block& es = b[1];
-    es.language = QStringLiteral("Spanish");
     es.title = QStringLiteral("KZB Vedavidirezari Resultados");
     es.largeSize = 32;
     es.smallSize = 20;
@@ -55,7 +56,6 @@ std::array<Block, 6> makeEndGameBlocks()
     es.listHeader = QStringLiteral("Los problemas contestaron incorrectamente:");
 
     Block& de = b[2];
-    de.language = QStringLiteral("German");
     de.title = QStringLiteral("Ergebnisse der KZB Multiplikation");
     de.largeSize = 36;
     de.smallSize = 24;
@@ -76,7 +76,6 @@ std::array<Block, 6> makeEndGameBlocks()
     de.listHeader = QStringLiteral("Falsch:");
 
     Block& fr = b[3];
-    fr.language = QStringLiteral("French");
     fr.title = QStringLiteral("Résultats de KZB Vedavidirezari");
     fr.largeSize = 32;
     fr.smallSize = 20;
@@ -97,7 +96,6 @@ std::array<Block, 6> makeEndGameBlocks()
     fr.listHeader = QStringLiteral("Réponse incorrecte:");
 
     Block& it = b[4];
-    it.language = QStringLiteral("Italian");
     it.title = QStringLiteral("Risultati di KZB Vedavidirezari");
     it.largeSize = 24;
     it.smallSize = 18;
@@ -118,7 +116,6 @@ std::array<Block, 6> makeEndGameBlocks()
     it.listHeader = QStringLiteral("Errato:");
 
     Block& pl = b[5];
-    pl.language = QStringLiteral("Polish");
     pl.title = QStringLiteral("Wyniki");
     pl.largeSize = 36;
     pl.smallSize = 24;
@@ -152,10 +149,7 @@ const std::array<Block, 6>& endGameBlocks()
 
 const Block* endGameBlock(const QString& language)
 {
-    for (const Block& block : endGameBlocks())
-        if (block.language == language)
-            return &block;
-    return nullptr;
+    return languageRow(endGameBlocks(), language);
 }
 
 QString scoreSentence(const Block& block, int score, int total)
@@ -173,10 +167,7 @@ QString timeSentence(const Block& block, int seconds)
 {
     if (seconds < 60)
         return block.secondsBefore + QString::number(seconds) + block.secondsAfter;
-    const int m = seconds / 60;
-    const int s = seconds % 60;
-    const QString ss = (s < 10 ? QStringLiteral("0") : QString()) + QString::number(s);
-    return block.minutesBefore + QString::number(m) + QStringLiteral(":") + ss + block.minutesAfter;
+    return block.minutesBefore + TextRules::minutesAndSeconds(seconds) + block.minutesAfter;
 }
 
 } // namespace ResultTexts

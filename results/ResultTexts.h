@@ -1,7 +1,8 @@
 #pragma once
-// The texts of the two results windows, one block per interface language,
-// and the sentences composed from them. Numbers are joined to the literal
-// pieces in plain decimal; every blank belongs to a piece.
+// The texts of the two results windows, one block per interface language in
+// the order of mGlobals::kLanguages, and the sentences composed from them.
+// Numbers are joined to the literal pieces in plain decimal; every blank
+// belongs to a piece.
 
 #include <QString>
 #include <array>
@@ -12,7 +13,6 @@ namespace ResultTexts {
 inline const QString kLineEnd = QStringLiteral("\n");
 
 struct Block {
-    QString language;     // "English", "Spanish", ...
     QString title;        // window title
     int largeSize = 0;    // the three result sentences
     int smallSize = 0;    // name label and date-and-time line

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "core/FittingControls.h"
 #include "core/FocusRing.h"
+#include "core/TextRules.h"
 #include "results/ResultTexts.h"
 
 #include <QGuiApplication>
@@ -190,13 +191,7 @@ void shrinkAfterPrint(DesignedWindow& window, const Controls& c, const Design& d
 
 QString pupilName(const QLineEdit* field)
 {
-    QString name = field->text();
-    name.removeIf([](QChar ch) {
-        const QChar::Category cat = ch.category();
-        return cat == QChar::Other_Control || cat == QChar::Separator_Line
-               || cat == QChar::Separator_Paragraph;
-    });
-    return name;
+    return TextRules::withoutControlCharacters(field->text());
 }
 
 } // namespace ResultsWindowParts

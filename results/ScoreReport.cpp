@@ -1,47 +1,23 @@
 #include "results/ScoreReport.h"
 #include "results/Companion.h"
 
+#include "core/TextRules.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
-#include "results/net/NetModule.h"
-
 
 namespace ScoreReport {
 
 namespace {
 constexpr int kReportPort = 5563;
 constexpr qint32 kReportCommand = 510;
-
-// Tabs, line ends and every other control character the name field might
-// hold are left out, so the report stays one clean line.
-QString withoutControlCharacters(const QString& text)
-{
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar ch : text) {
-        const QChar::Category category = ch.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph)
-            continue;
-        clean.append(ch);
-    }
-    return clean;
-}
-
-// The socket is in a module beside the program, loaded with the first report
-// (see NetModule.h). Without the module nothing is sent.
-NetModule::SendToGroup groupSender()
-{
-    static const auto send = reinterpret_cast<NetModule::SendToGroup>(
-        platform::moduleFunction(NetModule::kFileName, NetModule::kEntryPoint));
-    return send;
-}
 } // namespace
 
 QString composeLine(const QString& name, const QString& scoreSentence, const QString& factorSentence,
                     const QString& timeSentence, const QString& separator, const QString& dateTime)
 {
-    const QString pupil = withoutControlCharacters(name);
+    // Tabs, line ends and every other control character the name field might
+    // hold are left out, so the report stays one clean line.
+    const QString pupil = TextRules::withoutControlCharacters(name);
     QString line = pupil.isEmpty() ? QStringLiteral("NoName,") : pupil + QLatin1Char(',');
     line += QStringLiteral("Quorvane Vedavidirezari ");
     line += QStringLiteral("5.3");
@@ -62,8 +38,7 @@ void send(const QString& line)
     if (!mGlobals::bTallykeepActive)
         return;
     // Bind, join the group, send, leave; the socket closes at the end.
-    if (const NetModule::SendToGroup sendToGroup = groupSender())
-        sendToGroup(kReportPort, mGlobals::sTallykeepProgID, kReportCommand, scrambled, platform::datagramSink);
+    platform::sendToGroup(kReportPort, mGlobals::sTallykeepProgID, kReportCommand, scrambled);
 }
 
 } // namespace ScoreReport

@@ -1,7 +1,5 @@
 #include "results/myEasyUDPSocket.h"
 
-#include "platform/Platform.h"
-
 #include <QHostAddress>
 #include <QVariant>
 #include <QtEndian>
@@ -53,14 +51,11 @@ void EasyUDPSocket::Bind(int port)
 {
     m_port = port;
     m_lastErrorCode = 0;
-    m_sinkBound = false;
     const bool portValid = port > 0 && port <= 65535;
     if (!portValid) {
         // Port 0 would let the system pick some other port.
         setSocketError(QAbstractSocket::UnsupportedSocketOperationError);
         fail();
-    } else if (platform::datagramSink) {
-        m_sinkBound = true;
     } else if (!bind(QHostAddress(QHostAddress::AnyIPv4), static_cast<quint16>(port),
                      QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
         fail();
@@ -71,9 +66,9 @@ void EasyUDPSocket::Bind(int port)
 
 void EasyUDPSocket::Register(const QString& groupName)
 {
-    if (!IsConnected() || m_sinkBound)
+    if (!IsConnected())
         return;
-    const std::optional<quint32> address = groupAddress(groupName);
+    const std::optional<quint32> address = GroupAddress(groupName, mHashBins);
     if (!address || !joinMulticastGroup(QHostAddress(*address)))
         fail();
 }
@@ -83,24 +78,17 @@ void EasyUDPSocket::SendMessageToGroup(const QString& groupName, qint32 command,
     if (!IsConnected())
         return;
     const QByteArray packet = CreatePacket(command, data);
-    const std::optional<quint32> address = groupAddress(groupName);
+    const std::optional<quint32> address = GroupAddress(groupName, mHashBins);
     if (!address)
         return;
-    const QHostAddress group(*address);
-    const auto port = static_cast<quint16>(m_port);
-    if (m_sinkBound) {
-        if (platform::datagramSink)
-            platform::datagramSink(group, port, packet);
-        return;
-    }
-    writeDatagram(packet, group, port);
+    writeDatagram(packet, QHostAddress(*address), static_cast<quint16>(m_port));
 }
 
 void EasyUDPSocket::Unregister(const QString& groupName)
 {
-    if (!IsConnected() || m_sinkBound)
+    if (!IsConnected())
         return;
-    const std::optional<quint32> address = groupAddress(groupName);
+    const std::optional<quint32> address = GroupAddress(groupName, mHashBins);
     if (!address || !leaveMulticastGroup(QHostAddress(*address)))
         fail();
 }
@@ -121,8 +109,6 @@ void EasyUDPSocket::setRouterHops(int hops)
 
 bool EasyUDPSocket::IsConnected() const
 {
-    if (m_sinkBound)
-        return true;
     return m_port > 0 && state() == QAbstractSocket::BoundState && localPort() == m_port;
 }
 
@@ -134,9 +120,9 @@ void EasyUDPSocket::fail()
     emit Error(m_lastErrorCode);
 }
 
-std::optional<quint32> EasyUDPSocket::groupAddress(const QString& groupName) const
+std::optional<quint32> EasyUDPSocket::GroupAddress(const QString& groupName, qint32 hashBins)
 {
-    return dottedGroupAddress(HashGroupNameToIP(groupName, mHashBins));
+    return dottedGroupAddress(HashGroupNameToIP(groupName, hashBins));
 }
 
 QByteArray EasyUDPSocket::CreatePacket(qint32 command, const QString& data)

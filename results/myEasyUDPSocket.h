@@ -3,11 +3,7 @@
 // named by a text, sends one message with a command number to it and leaves
 // it again. The message layout and the mapping from a group name to a
 // multicast address are shared with the score-collecting companion, so both
-// are exact (see CreatePacket and HashGroupNameToIP).
-//
-// When platform::datagramSink is set at Bind time the socket never touches
-// the network: binding only marks it usable, joining and leaving do nothing,
-// and every message goes to the sink.
+// are exact (see CreatePacket and GroupAddress, which need no socket).
 
 #include <QByteArray>
 #include <QString>
@@ -59,6 +55,10 @@ public:
     // (an empty part reads as 0, leading zeros allowed), the first 224 to 239,
     // the others 0 to 255.
     static bool IsClassDAddress(const QString& groupName);
+    // The multicast address a message to the group goes to: the name's
+    // mapping (HashGroupNameToIP) read as dottedGroupAddress reads it, or
+    // nothing when that is no multicast address.
+    static std::optional<quint32> GroupAddress(const QString& groupName, qint32 hashBins = kHashBins);
     // The IPv4 address of a dotted multicast text, its parts read in decimal
     // exactly as IsClassDAddress reads them ("0224.01.2.3" is 224.1.2.3), or
     // nothing when the text is not such an address or lies outside 224.0.0.0/4.
@@ -71,14 +71,12 @@ signals:
 
 private:
     void fail();
-    std::optional<quint32> groupAddress(const QString& groupName) const;
 
     qint32 mHashBins = 0;
     int m_port = 0;
     bool m_sendToSelf = false;
     int m_routerHops = 0;
     int m_lastErrorCode = 0;
-    bool m_sinkBound = false; // bound in the datagram sink's stead
 };
 
 // The program's socket; it adds nothing to EasyUDPSocket.

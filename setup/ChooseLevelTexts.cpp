@@ -1,6 +1,7 @@
 #include "setup/ChooseLevelTexts.h"
 
 #include "core/Controls.h"
+#include "core/Language.h"
 #include "core/mGlobals.h"
 #include "setup/ChooseLevel.h"
 
@@ -36,19 +37,17 @@ void mGlobals::mChooseLevelLanguageUpdate()
     ChooseLevel* w = ChooseLevel::existing();
     if (!w)
         return;
-    for (int i = 0; i < 6; ++i) {
-        if (sLanguage != QLatin1String(kLanguages[i]))
-            continue;
-        const ChooseLevelTexts& t = kChooseLevelTexts[i];
-        w->setWindowTitle(QString::fromUtf8(t.title));
-        w->GroupBox1->setTitle(QString::fromUtf8(t.initialFactor));
-        w->GroupBox2->setTitle(QString::fromUtf8(t.numberOfQuestions));
-        w->GroupBox3->setTitle(QString::fromUtf8(t.timer));
-        w->RadioButton10->setText(QString::fromUtf8(t.random));
-        DesignedWindow::setPixelSize(w->RadioButton10, t.randomSize);
-        w->RadioButton17->setText(QString::fromUtf8(t.timerOn));
-        w->RadioButton18->setText(QString::fromUtf8(t.timerOff));
-        DesignedWindow::setPixelSize(w->RadioButton17, t.timerOnOffSize);
-        DesignedWindow::setPixelSize(w->RadioButton18, t.timerOnOffSize);
-    }
+    const ChooseLevelTexts* t = languageRow(kChooseLevelTexts, sLanguage);
+    if (!t)
+        return;
+    w->setWindowTitle(QString::fromUtf8(t->title));
+    w->GroupBox1->setTitle(QString::fromUtf8(t->initialFactor));
+    w->GroupBox2->setTitle(QString::fromUtf8(t->numberOfQuestions));
+    w->GroupBox3->setTitle(QString::fromUtf8(t->timer));
+    w->RadioButton10->setText(QString::fromUtf8(t->random));
+    DesignedWindow::setPixelSize(w->RadioButton10, t->randomSize);
+    w->RadioButton17->setText(QString::fromUtf8(t->timerOn));
+    w->RadioButton18->setText(QString::fromUtf8(t->timerOff));
+    DesignedWindow::setPixelSize(w->RadioButton17, t->timerOnOffSize);
+    DesignedWindow::setPixelSize(w->RadioButton18, t->timerOnOffSize);
 }

@@ -1,5 +1,6 @@
 #include "setup/PreferenceFiles.h"
 
+#include "core/Language.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
 
@@ -129,14 +130,6 @@ bool writeCharacter(const QString& fileName, char character)
     return writeInto(support, fileName, character) || writeInto(preferences, fileName, character);
 }
 
-int languageDigit(const QString& language)
-{
-    for (int i = 0; i < 6; ++i)
-        if (language == QLatin1String(mGlobals::kLanguages[i]))
-            return i;
-    return -1;
-}
-
 void readSoundPreference()
 {
     const std::optional<QByteArray> line = readFirstLine(kSoundFileName);
@@ -163,7 +156,8 @@ bool saveSoundPreference()
 
 bool saveLanguagePreference()
 {
-    const int digit = languageDigit(mGlobals::sLanguage);
+    // The file's digit is the language's place among the six.
+    const int digit = languageIndex(mGlobals::sLanguage);
     if (digit < 0)
         return false;
     return writeCharacter(kLanguageFileName, static_cast<char>('0' + digit));

@@ -31,9 +31,6 @@ std::optional<QByteArray> readFirstLine(const QString& fileName);
 // whether it was written in one of the two folders.
 bool writeCharacter(const QString& fileName, char character);
 
-// The digit of a language identifier ("English" 0 ... "Polish" 5), or -1.
-int languageDigit(const QString& language);
-
 // Reads "KZBMultSnd": a first line "0" turns sound off, any other line turns
 // it on, a missing file changes nothing.
 void readSoundPreference();

@@ -10,6 +10,7 @@
 #include "drill/MainWindow.h"
 
 #include "core/Controls.h"
+#include "core/Language.h"
 #include "core/VKTRectangles.h"
 #include "core/mGlobals.h"
 #include "setup/ChooseLevel.h"
@@ -111,9 +112,9 @@ void wPreferences::Event_Open()
         bSoundWasOff = false;
     }
 
-    if (PreferenceFiles::languageDigit(sLanguage) < 0)
+    if (languageIndex(sLanguage) < 0)
         sLanguage = QStringLiteral("English");
-    switch (PreferenceFiles::languageDigit(sLanguage)) {
+    switch (languageIndex(sLanguage)) {
     case 0: RadioButton3->select(); break;
     case 1: RadioButton4->select(); break;
     case 2: RadioButton5->select(); break;
@@ -201,10 +202,10 @@ void wPreferences::languageChosen(RadioButton* button, int language)
 
 void wPreferences::relabel()
 {
-    const int language = PreferenceFiles::languageDigit(mGlobals::sLanguage);
-    if (language < 0)
+    const wPreferencesTexts* row = languageRow(kPreferencesTexts, mGlobals::sLanguage);
+    if (!row)
         return;
-    const wPreferencesTexts& t = kPreferencesTexts[language];
+    const wPreferencesTexts& t = *row;
     setWindowTitle(QString::fromUtf8(t.title));
     GroupBox1->setTitle(QString::fromUtf8(t.sound));
     GroupBox2->setTitle(QString::fromUtf8(t.language));

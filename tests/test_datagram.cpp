@@ -1,11 +1,9 @@
-// The group message: its bytes, the group-name-to-address mapping, and the
-// socket's gating, all through the datagram sink (nothing reaches a network).
+// The group message: its bytes and the group-name-to-address mapping, which
+// need no socket (nothing reaches a network). The socket itself is tested
+// inside a private network namespace (test_datagram_net).
 
-#include "platform/Platform.h"
 #include "results/myEasyUDPSocket.h"
 #include "tests/support/TestSupport.h"
-
-#include <QSignalSpy>
 
 using namespace vkt::test;
 
@@ -26,9 +24,6 @@ private slots:
     void groupAddress();
     void packetBytes_data();
     void packetBytes();
-    void boundSocketSendsOneDatagramToTheGroupPort();
-    void unboundSocketDoesNothing();
-    void invalidPortIsAFailureAndSendsNothing();
 };
 
 // name, dotted test, address text from the mapping, address the datagram goes to.
@@ -88,13 +83,10 @@ void TestDatagram::groupAddress()
     QCOMPARE(addressText(*address), sentTo);
     QCOMPARE(*address >> 28, 0xEu);
 
-    // The datagram itself goes there, at port 5563.
-    myEasyUDPSocket socket;
-    socket.Bind(5563);
-    socket.SendMessageToGroup(name, 510, QStringLiteral("x"));
-    QCOMPARE(rec().datagrams.size(), 1);
-    QCOMPARE(rec().datagrams.at(0).group.toString(), sentTo);
-    QCOMPARE(rec().datagrams.at(0).port, quint16(5563));
+    // The address the socket sends a message to the group to.
+    const std::optional<quint32> group = EasyUDPSocket::GroupAddress(name);
+    QVERIFY(group.has_value());
+    QCOMPARE(addressText(*group), sentTo);
 }
 
 void TestDatagram::packetBytes_data()
@@ -121,57 +113,6 @@ void TestDatagram::packetBytes()
     QFETCH(QString, data);
     QFETCH(QByteArray, bytes);
     QCOMPARE(EasyUDPSocket::CreatePacket(command, data).toHex(' '), bytes.toHex(' '));
-}
-
-void TestDatagram::boundSocketSendsOneDatagramToTheGroupPort()
-{
-    myEasyUDPSocket socket;
-    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
-    socket.Bind(5563);
-    QVERIFY(socket.IsConnected());
-    QCOMPARE(socket.Port(), 5563);
-    QVERIFY(socket.SendToSelf());
-    QCOMPARE(socket.RouterHops(), 255);
-    socket.Register(QStringLiteral("room12"));
-    socket.SendMessageToGroup(QStringLiteral("room12"), 510, QStringLiteral("abc"));
-    socket.Unregister(QStringLiteral("room12"));
-    QCOMPARE(errors.count(), 0);
-    QCOMPARE(socket.LastErrorCode(), 0);
-    QCOMPARE(rec().datagrams.size(), 1);
-    QCOMPARE(rec().datagrams.at(0).group, QHostAddress(QStringLiteral("235.148.248.120")));
-    QCOMPARE(rec().datagrams.at(0).port, quint16(5563));
-    QCOMPARE(rec().datagrams.at(0).data, QByteArray::fromHex("0000000B000001FE616263"));
-}
-
-void TestDatagram::unboundSocketDoesNothing()
-{
-    myEasyUDPSocket socket;
-    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
-    QVERIFY(!socket.IsConnected());
-    socket.Register(QStringLiteral("abcde"));
-    socket.SendMessageToGroup(QStringLiteral("abcde"), 510, QStringLiteral("abc"));
-    socket.Unregister(QStringLiteral("abcde"));
-    QCOMPARE(errors.count(), 0);
-    QCOMPARE(socket.LastErrorCode(), 0);
-    QVERIFY(rec().datagrams.isEmpty());
-    QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState); // nothing bound on its own
-}
-
-void TestDatagram::invalidPortIsAFailureAndSendsNothing()
-{
-    myEasyUDPSocket socket;
-    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
-    socket.Bind(0);
-    QCOMPARE(errors.count(), 1);
-    QVERIFY(socket.LastErrorCode() != 0);
-    QCOMPARE(errors.at(0).at(0).toInt(), socket.LastErrorCode());
-    QVERIFY(!socket.IsConnected());
-    // Still set after a failed bind.
-    QVERIFY(socket.SendToSelf());
-    QCOMPARE(socket.RouterHops(), 255);
-    socket.SendMessageToGroup(QStringLiteral("abcde"), 510, QStringLiteral("abc"));
-    QVERIFY(rec().datagrams.isEmpty());
-    QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
 }
 
 VKT_TEST_MAIN(TestDatagram)

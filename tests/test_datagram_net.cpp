@@ -1,7 +1,8 @@
-// The one real datagram: the score report goes out of a socket on port 5563
-// and is received by a group member on this computer. It runs only inside a
-// private network namespace that holds nothing but loopback (see
-// tests/CMakeLists.txt); anywhere else every test skips before sending.
+// The real datagrams: the score report goes out of the network module's
+// socket on port 5563 and is received by a group member on this computer, and
+// the socket's own binding, gating and sending. It runs only inside a private
+// network namespace that holds nothing but loopback (see tests/CMakeLists.txt);
+// anywhere else every test skips before binding a socket.
 
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
@@ -77,14 +78,17 @@ private slots:
     void init()
     {
         resetAll();
-        platform::datagramSink = nullptr; // the real socket
+        platform::sendToGroup = platform::sendToGroupThroughModule; // the real module and socket
         mGlobals::bTallykeepActive = true;
         mGlobals::sTallykeepProgID = QStringLiteral("room12");
     }
 
     void reportReachesAMemberSharingThePort();
     void dottedIdentifierGoesToItsDecimalAddress();
+    void boundSocketSendsOneDatagramToTheGroupPort_data();
+    void boundSocketSendsOneDatagramToTheGroupPort();
     void nothingIsSentWhenThePortCannotBeBound();
+    void unboundSocketSendsNothing_data();
     void unboundSocketSendsNothing();
 };
 
@@ -127,6 +131,56 @@ void TestDatagramNet::dottedIdentifierGoesToItsDecimalAddress()
     QCOMPARE(got.at(0).data(), EasyUDPSocket::CreatePacket(510, mGlobals::mEncodeWordReverse(QStringLiteral("Pat"))));
 }
 
+// group name, the address the message goes to (as test_datagram maps it),
+// message, the datagram's bytes.
+void TestDatagramNet::boundSocketSendsOneDatagramToTheGroupPort_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("room12, negative hash") << "room12" << "235.148.248.120" << "abc"
+                                           << QByteArray::fromHex("0000000B000001FE616263");
+    QTest::newRow("ABC same as abc") << "ABC" << "232.121.218.196" << "x" << QByteArray::fromHex("00000009000001FE78");
+    QTest::newRow("non-ASCII name") << QString::fromUtf8("Ökoklasse") << "232.100.167.62" << QString::fromUtf8("é")
+                                    << QByteArray::fromHex("0000000A000001FEC3A9");
+    QTest::newRow("leading zeros are decimal") << "0224.01.2.3" << "224.1.2.3" << "x"
+                                               << QByteArray::fromHex("00000009000001FE78");
+    QTest::newRow("empty part is 0") << "224..2.3" << "224.0.2.3" << "x" << QByteArray::fromHex("00000009000001FE78");
+    QTest::newRow("dot at the end") << "224.1.2." << "224.1.2.0" << "" << QByteArray::fromHex("00000008000001FE");
+}
+
+void TestDatagramNet::boundSocketSendsOneDatagramToTheGroupPort()
+{
+    REQUIRE_LOOPBACK_ONLY();
+    QFETCH(QString, name);
+    QFETCH(QString, group);
+    QFETCH(QString, data);
+    QFETCH(QByteArray, bytes);
+    Member member;
+    QVERIFY(member.join(QHostAddress(group), QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
+
+    myEasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    socket.Bind(5563);
+    QVERIFY(socket.IsConnected());
+    QCOMPARE(socket.Port(), 5563);
+    QVERIFY(socket.SendToSelf());
+    QCOMPARE(socket.RouterHops(), 255);
+    socket.Register(name);
+    socket.SendMessageToGroup(name, 510, data);
+    socket.Unregister(name);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(socket.LastErrorCode(), 0);
+
+    const QList<QNetworkDatagram> got = member.receive(500);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.at(0).destinationAddress(), QHostAddress(group));
+    QCOMPARE(got.at(0).destinationPort(), 5563);
+    QCOMPARE(got.at(0).senderPort(), 5563);
+    QCOMPARE(got.at(0).data().toHex(' '), bytes.toHex(' '));
+}
+
 void TestDatagramNet::nothingIsSentWhenThePortCannotBeBound()
 {
     REQUIRE_LOOPBACK_ONLY();
@@ -151,15 +205,43 @@ void TestDatagramNet::nothingIsSentWhenThePortCannotBeBound()
     QVERIFY(member.receive(300).isEmpty());
 }
 
+// A socket never bound, or whose binding failed for an invalid port (port 0
+// would let the system pick some other one), binds nothing on its own, sends
+// nothing and raises nothing more; bound to a valid port it sends.
+void TestDatagramNet::unboundSocketSendsNothing_data()
+{
+    QTest::addColumn<bool>("invalidPort");
+    QTest::newRow("never bound") << false;
+    QTest::newRow("port 0") << true;
+}
+
 void TestDatagramNet::unboundSocketSendsNothing()
 {
     REQUIRE_LOOPBACK_ONLY();
+    QFETCH(bool, invalidPort);
     Member member;
     QVERIFY(member.join(QHostAddress(QStringLiteral("235.148.248.120")),
                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint));
     myEasyUDPSocket socket;
+    QSignalSpy errors(&socket, &EasyUDPSocket::Error);
+    if (invalidPort) {
+        socket.Bind(0);
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(socket.LastErrorCode() != 0);
+        QCOMPARE(errors.at(0).at(0).toInt(), socket.LastErrorCode());
+        // Still set after a failed bind.
+        QVERIFY(socket.SendToSelf());
+        QCOMPARE(socket.RouterHops(), 255);
+    }
+    const int failures = errors.count();
+    const int code = socket.LastErrorCode();
+    QVERIFY(!socket.IsConnected());
+    socket.Register(QStringLiteral("room12"));
     socket.SendMessageToGroup(QStringLiteral("room12"), 510, QStringLiteral("abc"));
-    QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+    socket.Unregister(QStringLiteral("room12"));
+    QCOMPARE(errors.count(), failures);
+    QCOMPARE(socket.LastErrorCode(), code);
+    QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState); // nothing bound on its own
     QVERIFY(member.receive(300).isEmpty());
 
     // The same socket, once bound, sends with delivery to this computer on

@@ -1,5 +1,6 @@
 // The score report: the letter-and-digit scrambling, the report line, and
-// the one datagram sent when the companion is in use (through the sink).
+// the one datagram sent when the companion is in use (recorded where the
+// program hands it to the network module).
 
 #include "core/Settings.h"
 #include "core/mGlobals.h"

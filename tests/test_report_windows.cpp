@@ -1,6 +1,6 @@
 // The score report through the results windows' real close path: Again,
 // the Quit button and the Quit menu item, with the companion in use or not.
-// Datagrams go to the sink.
+// Datagrams are recorded where the program hands them to the network module.
 
 #include "app/App.h"
 #include "core/Program.h"

@@ -1,20 +1,12 @@
-// The module that carries the group-message socket (see NetModule.h).
-#include "results/net/NetModule.h"
+// The module that carries the group-message socket (see platform/NetModule.h).
+#include "platform/NetModule.h"
 
-#include "platform/Platform.h"
 #include "results/myEasyUDPSocket.h"
 
-#include <QHostAddress>
+#include <type_traits>
 
-// The module's own copy of the datagram seam, set from the program's at each call.
-namespace platform {
-std::function<void(const QHostAddress&, quint16, const QByteArray&)> datagramSink;
-}
-
-extern "C" Q_DECL_EXPORT void vktSendToGroup(int port, const QString& group, qint32 command, const QString& data,
-                                             const NetModule::DatagramSink& sink)
+extern "C" Q_DECL_EXPORT void vktSendToGroup(int port, const QString& group, qint32 command, const QString& data)
 {
-    platform::datagramSink = sink;
     myEasyUDPSocket socket;
     socket.Bind(port);
     socket.setSendToSelf(true);
@@ -22,5 +14,7 @@ extern "C" Q_DECL_EXPORT void vktSendToGroup(int port, const QString& group, qin
     socket.SendMessageToGroup(group, command, data);
     socket.Unregister(group);
     // The socket closes when it goes out of scope.
-    platform::datagramSink = nullptr;
 }
+
+static_assert(std::is_same_v<decltype(&vktSendToGroup), NetModule::SendToGroup>,
+              "the entry point has the type the program calls it with");

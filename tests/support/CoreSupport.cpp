@@ -6,6 +6,7 @@
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
+#include "results/myEasyUDPSocket.h"
 
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -69,8 +70,12 @@ void installRecorders()
     };
     platform::shortDate = [] { return g_rec.shortDate; };
     platform::shortTime = [] { return g_rec.shortTime; };
-    platform::datagramSink = [](const QHostAddress& group, quint16 port, const QByteArray& data) {
-        g_rec.datagrams << Datagram{group, port, data};
+    // What the program hands to the network module, turned into the datagram
+    // the module's socket sends: the group's address and the exact bytes.
+    platform::sendToGroup = [](int port, const QString& group, qint32 command, const QString& data) {
+        const std::optional<quint32> address = EasyUDPSocket::GroupAddress(group);
+        g_rec.datagrams << Datagram{address ? QHostAddress(*address) : QHostAddress(), static_cast<quint16>(port),
+                                    EasyUDPSocket::CreatePacket(command, data)};
     };
     platform::programFolderOverride = programPath();
 }

@@ -16,6 +16,8 @@
 
 namespace vkt::test {
 
+// A datagram the program sent: where the network module's socket sends what
+// the program hands it (the group's address, the port) and its bytes.
 struct Datagram {
     QHostAddress group;
     quint16 port = 0;
