@@ -58,7 +58,9 @@ void installRecorders()
             return g_fixedRandom.generateDouble();
         if (g_rec.randomUsed >= g_rec.randomScript.size()) {
             QTest::qFail("the scripted random draws ran out", __FILE__, __LINE__);
-            return 0.0;
+            // Go through every factor in turn, so that a redraw loop ends
+            // and the failure is reported instead of a hang.
+            return (g_rec.randomUsed++ % 14 + 0.5) / 14.0;
         }
         return g_rec.randomScript.at(g_rec.randomUsed++);
     };
