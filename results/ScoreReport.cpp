@@ -1,9 +1,9 @@
 #include "results/ScoreReport.h"
-#include "results/Companion.h"
 
-#include "core/TextRules.h"
 #include "core/mGlobals.h"
+#include "core/TextRules.h"
 #include "platform/Platform.h"
+#include "results/Companion.h"
 
 namespace ScoreReport {
 

@@ -1,10 +1,10 @@
 #include "setup/ChooseLevel.h"
-#include "core/Menu.h"
 
 #include "core/Controls.h"
+#include "core/Menu.h"
+#include "core/mGlobals.h"
 #include "core/Resources.h"
 #include "core/VKTRectangles.h"
-#include "core/mGlobals.h"
 #include "drill/MainWindow.h"
 #include "setup/ChooseLevelTexts.h"
 #include "setup/PreferenceFiles.h"
