@@ -30,11 +30,20 @@ public:
 
 protected:
     explicit ResultsWindow(const ResultsWindowParts::Design& design) : m_design(design) {}
-    // Builds the controls and binds their handlers; the window calls it from
-    // its own constructor, once its accessor knows it.
+    // Applies the designed window properties, creates the controls in
+    // design order (also the tab order) and binds their handlers; the window
+    // calls it from its own constructor, once its accessor knows it.
     void mCreateControls();
 
 private:
+    // The content area takes this height at once.
+    void mResize(int height);
+    // The title, text sizes, result sentences, name label and captions, from
+    // the shared round state.
+    void mWriteResultTexts(const ResultTexts::Block& block);
+    // The pupil's name as typed, without control characters.
+    QString pupilName() const;
+
     const ResultsWindowParts::Design& m_design;
     ResultsWindowParts::Controls m_c;
 };

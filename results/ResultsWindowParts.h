@@ -1,12 +1,10 @@
 #pragma once
-// The parts of a results window (ResultsWindow): its design as data, its
-// controls built from that design, the font step, the relabelling of the
-// result texts, and the two states of the print sequence.
+// The parts of a results window (ResultsWindow): its design as data, and
+// its controls, which the window builds from that design.
 
 #include <QPixmap>
 #include <QRect>
 
-class DesignedWindow;
 class Sound;
 class QLabel;
 class QLineEdit;
@@ -59,25 +57,5 @@ struct Controls {
 };
 
 inline constexpr int kWidth = 817;
-
-// Applies the window's designed properties and creates its controls in
-// design order (also the tab order). Handlers are bound by the window.
-Controls build(DesignedWindow& window, const Design& design, const QPixmap& backdrop);
-
-// Sets the interface font on the text controls, keeping their sizes.
-void appearanceUpdate(const Controls& c);
-
-// Writes the title, text sizes, result sentences, name label and captions
-// from the shared round state.
-void writeResultTexts(DesignedWindow& window, const Controls& c, const ResultTexts::Block& block);
-
-// The first Print button: the name row comes into view, with a fresh date
-// and time.
-void growForName(DesignedWindow& window, const Controls& c, const Design& design);
-// After the print dialog, printed or cancelled: back to the short height.
-void shrinkAfterPrint(DesignedWindow& window, const Controls& c, const Design& design);
-
-// The pupil's name as typed, without control characters (line ends, tabs).
-QString pupilName(const QLineEdit* field);
 
 } // namespace ResultsWindowParts
