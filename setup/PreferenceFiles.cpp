@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace PreferenceFiles {
@@ -38,21 +37,6 @@ std::optional<QByteArray> readHead(const QString& path)
     if (head.isNull() && file.error() != QFileDevice::NoError)
         return std::nullopt;
     return head;
-}
-
-// Leftovers of a save that was killed before it could finish: temporary files
-// named like the setting, a dot and six characters. Only regular files of
-// exactly that form are removed.
-void removeLeftovers(const QString& folder, const QString& fileName)
-{
-    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(fileName)));
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList({fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& entry : entries) {
-        if (!entry.isSymLink() && entry.isFile() && leftover.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.filePath());
-    }
 }
 
 enum class Replace { Done, CannotStart, Failed };
@@ -94,7 +78,6 @@ bool writeInto(const QString& folder, const QString& fileName, char character)
     if (replaced == Replace::Failed
         || (replaced == Replace::CannotStart && !overwriteInPlace(path, character)))
         return false;
-    removeLeftovers(folder, fileName);
     platform::setTypeAndCreator(path, QStringLiteral("pref"), QStringLiteral("vqh3"));
     return true;
 }

@@ -291,29 +291,30 @@ private slots:
             QCOMPARE(mGlobals::sLanguage, QStringLiteral("Spanish"));
     }
 
-    // A save that was killed leaves its temporary file; the next successful
-    // save of that setting clears such leftovers of its own name, nothing else.
-    void leftoversOfAnInterruptedSave()
+    // Files named like a setting are the user's, or the temporary file of
+    // another copy of the program that is saving at this moment: a save
+    // replaces its own file and leaves every other one as it was.
+    void filesNamedLikeASettingSurviveASave()
     {
-        const QStringList leftovers{QStringLiteral("KZBMultLang.AbC123"), QStringLiteral("KZBMultLang.zz9ZZ0")};
-        const QStringList others{QStringLiteral("KZBMultLang.AbC12"),   QStringLiteral("KZBMultLang.AbC1234"),
-                                 QStringLiteral("KZBMultLang.AbC-12"),  QStringLiteral("KZBMultSnd.AbC123"),
-                                 QStringLiteral("xKZBMultLang.AbC123"), QStringLiteral("notes.txt")};
-        for (const QString& file : leftovers + others)
-            writeFile(support(file), "1");
-        QDir().mkpath(support(QStringLiteral("KZBMultLang.Dir123")));
-        writeFile(prefs(QStringLiteral("KZBMultLang.AbC123")), "1"); // the other folder is not this save's
+        const QStringList names{QStringLiteral("KZBMultLang.backup"), QStringLiteral("KZBMultLang.old123"),
+                                QStringLiteral("KZBMultLang.AbC123"), QStringLiteral("KZBMultLang.zz9ZZ0\n"),
+                                QStringLiteral("KZBMultSnd.AbC123")};
+        for (const QString& file : names) {
+            writeFile(support(file), "keep " + file.toUtf8());
+            writeFile(prefs(file), "keep " + file.toUtf8());
+        }
 
         mGlobals::sLanguage = QStringLiteral("German");
         QVERIFY(PreferenceFiles::saveLanguagePreference());
+        mGlobals::bSoundOff = true;
+        QVERIFY(PreferenceFiles::saveSoundPreference());
 
         QCOMPARE(contentOf(support(PreferenceFiles::kLanguageFileName)), QByteArray("2"));
-        for (const QString& file : leftovers)
-            QVERIFY2(!QFileInfo::exists(support(file)), qPrintable(file));
-        for (const QString& file : others)
-            QVERIFY2(QFileInfo::exists(support(file)), qPrintable(file));
-        QVERIFY(QFileInfo(support(QStringLiteral("KZBMultLang.Dir123"))).isDir());
-        QVERIFY(QFileInfo::exists(prefs(QStringLiteral("KZBMultLang.AbC123"))));
+        QCOMPARE(contentOf(support(PreferenceFiles::kSoundFileName)), QByteArray("0"));
+        for (const QString& file : names) {
+            QCOMPARE(contentOf(support(file)), "keep " + file.toUtf8());
+            QCOMPARE(contentOf(prefs(file)), "keep " + file.toUtf8());
+        }
     }
 
     // Both settings round-trip, each as exactly one byte.
