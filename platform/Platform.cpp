@@ -97,12 +97,13 @@ void resetSeams()
 
 void messageBox(QWidget* parent, const QString& text)
 {
-    // A dialog with a parent opens centred over the parent's window.
+    // A dialog with a parent opens centred over the parent's window. Either
+    // way it blocks the whole program until OK: no other window's menu may
+    // change anything underneath it.
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("KZB Vedavidirezari"), text, QMessageBox::Ok,
                     parent ? parent->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
-    if (parent)
-        box.setWindowModality(Qt::WindowModal);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 

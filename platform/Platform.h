@@ -22,9 +22,8 @@ namespace platform {
 // can play.
 extern std::function<void(const QString& path, const QByteArray& wave)> playSoundFile;
 
-// A message box with an OK button and a fixed text. With a parent window it
-// is centred over that window and modal to it; without one it is modal to
-// the whole program.
+// A message box with an OK button and a fixed text, modal to the whole
+// program. With a parent window it is centred over that window.
 extern std::function<void(QWidget* parent, const QString& text)> showMessage;
 // The real message box, for a seam that wants it shown as well.
 void messageBox(QWidget* parent, const QString& text);

@@ -7,6 +7,7 @@
 #include "drill/DrillControls.h"
 #include "drill/MainWindow.h"
 #include "platform/Platform.h"
+#include "reference/About.h"
 #include "results/EndGame.h"
 #include "results/EndGame2.h"
 #include "setup/ChooseLevel.h"
@@ -408,12 +409,16 @@ private slots:
         QVERIFY(inQuestion(w));
     }
 
-    // The real box: centred over the drill window and modal to it; after OK
+    // The real box: centred over the drill window and modal to the whole
+    // program, so no other window's menu works underneath it; after OK
     // the pupil types into the first correction field of the active window.
     void rejectedCorrectionBoxBelongsToTheDrillWindow()
     {
         scriptRandom({drawFor(3)});
         MainWindow* w = startRound(10, 7);
+        QVERIFY(chooseMenuItem(QStringLiteral("AppleAboutQuorvane")));
+        QWidget* about = About::existing();
+        QVERIFY(about && about->isVisible());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         answer(w, QStringLiteral("20"));
@@ -422,6 +427,7 @@ private slots:
         QWidget* shownParent = nullptr;
         Qt::WindowModality modality = Qt::NonModal;
         QPoint boxCentre, windowCentre;
+        bool aboutBlocked = false;
         bool answered = false;
         platform::showMessage = [&](QWidget* parent, const QString& text) {
             QTimer::singleShot(0, [&] {
@@ -432,6 +438,7 @@ private slots:
                 modality = box->windowModality();
                 boxCentre = box->frameGeometry().center();
                 windowCentre = w->frameGeometry().center();
+                aboutBlocked = blockedByModal(about);
                 answered = true;
                 QTest::keyClick(box, Qt::Key_Return);
             });
@@ -441,7 +448,9 @@ private slots:
 
         QVERIFY(answered);
         QCOMPARE(shownParent, static_cast<QWidget*>(w));
-        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QVERIFY(aboutBlocked);
+        QVERIFY(!blockedByModal(about));
         QVERIFY2((boxCentre - windowCentre).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("box centre %1,%2, window centre %3,%4")
                                 .arg(boxCentre.x()).arg(boxCentre.y()).arg(windowCentre.x()).arg(windowCentre.y())));

@@ -10,6 +10,7 @@
 
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+#include <private/qguiapplication_p.h>
 #include <QMenu>
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,12 @@ QList<QPushButton*> defaultButtons(QWidget* window)
         if (b->isDefault())
             out << b;
     return out;
+}
+
+bool blockedByModal(QWidget* window)
+{
+    const QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+    return handle && QGuiApplicationPrivate::instance()->isWindowBlocked(const_cast<QWindow*>(handle));
 }
 
 void resetCore()

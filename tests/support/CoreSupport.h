@@ -75,6 +75,10 @@ void flushDeletes();
 // The buttons of a window that carry the default-button look.
 QList<QPushButton*> defaultButtons(QWidget* window);
 
+// Whether an open modal window keeps the user's keys and clicks from this
+// window (and so from its menus).
+bool blockedByModal(QWidget* window);
+
 } // namespace vkt::test
 
 // A main() that prepares the environment before QApplication exists.
