@@ -51,17 +51,24 @@ QPixmap picture(PictureId id, const char* fileName)
     return cache.picture ? *cache.picture : QPixmap();
 }
 
-// A sound file must be a RIFF/WAVE file; anything else counts as missing.
-// The file is opened this once: the player gets the bytes read here.
+// A sound file must be a RIFF/WAVE file; anything else counts as missing,
+// and so does one larger than any sound of the program could be (ours are a
+// few tens of kilobytes). The file is opened this once: the player gets the
+// bytes read here, and no more than the limit is ever read, even from a file
+// that grows while it is read.
+constexpr qint64 kLargestSound = 16 * 1024 * 1024;
+
 QByteArray readWave(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestSound)
         return QByteArray();
     QByteArray bytes = file.read(12);
     if (bytes.size() != 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return QByteArray();
-    bytes += file.readAll();
+    bytes += file.read(kLargestSound + 1 - bytes.size());
+    if (bytes.size() > kLargestSound)
+        return QByteArray();
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 
@@ -207,6 +208,36 @@ private slots:
         mPlaySound(Clunk());
         QTest::qWait(300); // a player may load in the background
         QCOMPARE(counter.opens(QStringLiteral("Clunk")), 0);
+    }
+
+    // A sound file larger than any sound of ours counts as missing, judged
+    // before it is read: a huge (sparse) file costs neither time nor memory.
+    void oversizedSoundCountsAsMissing_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("16 MiB exactly") << qint64(16) * 1024 * 1024 << true;
+        QTest::newRow("one byte more") << qint64(16) * 1024 * 1024 + 1 << false;
+        QTest::newRow("3 GB, sparse") << qint64(3) * 1000 * 1000 * 1000 << false;
+        QTest::newRow("64 GB, sparse") << qint64(64) * 1000 * 1000 * 1000 << false;
+    }
+    void oversizedSoundCountsAsMissing()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, valid);
+        QFile out(file(QStringLiteral("Clunk")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(waveBytes());
+        if (!out.resize(size))
+            QSKIP("this file system cannot hold a file of that size");
+        out.close();
+
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(Clunk().isValid(), valid);
+        QVERIFY2(timer.elapsed() < 2000, "the sound file was read whole");
+        mPlaySound(Clunk());
+        QCOMPARE(rec().sounds.size(), valid ? 1 : 0);
     }
 
     void notASoundCountsAsMissing()
