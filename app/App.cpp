@@ -23,6 +23,9 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 App* g_app = nullptr;
 }
@@ -90,6 +93,13 @@ int App::run()
         MakeDefaultView();
     const int code = Program::runEventLoop();
     releaseAtExit();
+    if (!platform::finishSounds()) {
+        // A sound server that stopped answering holds the sound thread inside
+        // its client library, whose teardown at exit would wait for it or
+        // abort: everything of ours is released, so the program ends here.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }
 

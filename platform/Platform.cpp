@@ -27,9 +27,12 @@ namespace {
 // platform/sound/). Without the module every sound is silence.
 using PlayFunction = void (*)(const QString&, const QByteArray&);
 
+bool g_soundPlayerLoaded = false;
+
 PlayFunction soundPlayer()
 {
     static const auto play = reinterpret_cast<PlayFunction>(moduleFunction("vkt_sound", "vktPlaySoundFile"));
+    g_soundPlayerLoaded = true;
     return play;
 }
 
@@ -111,6 +114,15 @@ QFunctionPointer moduleFunction(const char* moduleName, const char* functionName
 {
     QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(moduleName));
     return module.resolve(functionName);
+}
+
+bool finishSounds()
+{
+    if (!g_soundPlayerLoaded)
+        return true;
+    using FinishFunction = bool (*)(int milliseconds);
+    static const auto finish = reinterpret_cast<FinishFunction>(moduleFunction("vkt_sound", "vktFinishSounds"));
+    return !finish || finish(1000);
 }
 
 void sendToGroupThroughModule(int port, const QString& group, qint32 command, const QString& data)

@@ -17,10 +17,15 @@ class QByteArray;
 namespace platform {
 
 // Sounds: plays the sound file at the given path once, from its WAV bytes
-// already read (the player never reads the file itself). The real player
-// stays silent when there is no audio device or the bytes hold no sound it
-// can play.
+// already read (the player never reads the file itself), and returns at
+// once. The real player stays silent when there is no audio device or the
+// bytes hold no sound it can play.
 extern std::function<void(const QString& path, const QByteArray& wave)> playSoundFile;
+// Stops every sound and ends the player's thread, waiting a second at most.
+// False when it could not end: a sound server that stopped answering holds
+// it inside the server's client library, which must then not be torn down
+// (the program ends at once instead).
+bool finishSounds();
 
 // A message box with an OK button and a fixed text, modal to the whole
 // program. With a parent window it is centred over that window.

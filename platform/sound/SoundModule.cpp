@@ -4,15 +4,26 @@
 //
 // It plays WAV files from the bytes the program has already read, so a sound
 // file is read from disk once per run, however often it plays.
+//
+// Everything that talks to the sound server runs on a thread of its own.
+// Connecting to the server and opening an output wait for the server's
+// answer, and a server that stalls, or an output that fails, must never
+// freeze a window: the program's thread only hands the bytes over.
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QtEndian>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -39,7 +50,9 @@ QAudioFormat::SampleFormat sampleFormat(quint16 tag, quint16 bits)
     return QAudioFormat::Unknown;
 }
 
-// Reads the RIFF chunks of a WAV file: its "fmt " and its "data".
+// Reads the RIFF chunks of a WAV file: its "fmt " and its "data". The
+// samples are cut to whole frames: a sound server refuses a write that ends
+// inside a frame, and a file cut short mostly does.
 bool parseWave(const QByteArray& bytes, Wave& wave)
 {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
@@ -72,7 +85,11 @@ bool parseWave(const QByteArray& bytes, Wave& wave)
         }
         pos = body + size + (size & 1); // chunks are padded to even sizes
     }
-    return haveFormat && haveData;
+    if (!haveFormat || !haveData)
+        return false;
+    const int frame = wave.format.bytesPerFrame();
+    wave.samples.truncate(wave.samples.size() - wave.samples.size() % frame);
+    return !wave.samples.isEmpty(); // no whole frame: nothing to hear
 }
 
 // One sound: its samples and the output they go to, found on its first play
@@ -81,46 +98,154 @@ struct Player {
     QAudioDevice device;
     QAudioFormat format;
     QByteArray samples;
-    QAudioSink* sink = nullptr; // the latest play's
+    QPointer<QAudioSink> sink; // the play under way, if any
 };
 
-Player* makePlayer(const QByteArray& bytes)
+// The sound thread. The players and every output live on it, and only it
+// touches them while it runs.
+class SoundThread
 {
-    Wave wave;
-    if (!parseWave(bytes, wave))
-        return nullptr;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(wave.format))
-        return nullptr;
-    return new Player{device, wave.format, wave.samples};
-}
-
-void play(Player& player)
-{
-    // A sound played again before it ended starts over. Each play gets an
-    // output of its own: a stopped one does not start reliably again.
-    if (player.sink) {
-        player.sink->stop();
-        player.sink->deleteLater();
+public:
+    SoundThread()
+    {
+        m_thread.setObjectName(QStringLiteral("sound"));
+        m_context.moveToThread(&m_thread);
+        // The outputs go on the sound thread too, as it ends.
+        QObject::connect(&m_thread, &QThread::finished, &m_context, [this] { stopAll(); }, Qt::DirectConnection);
+        m_thread.start();
     }
-    player.sink = new QAudioSink(player.device, player.format, QCoreApplication::instance());
-    auto* samples = new QBuffer(player.sink);
-    samples->setData(player.samples);
-    samples->open(QIODevice::ReadOnly);
-    player.sink->start(samples);
-}
+
+    // From the program's thread: queues the play and returns at once.
+    void play(const QString& path, const QByteArray& wave)
+    {
+        QMetaObject::invokeMethod(&m_context, [this, path, wave] { playHere(path, wave); }, Qt::QueuedConnection);
+    }
+
+    // Ends the sound thread, which stops every output as it ends. Returns
+    // false when the thread did not end in time (a sound server that
+    // stopped answering); it then ends as soon as the server answers.
+    bool finish(int milliseconds)
+    {
+        m_thread.quit();
+        return m_thread.wait(QDeadlineTimer(milliseconds));
+    }
+
+private:
+    void playHere(const QString& path, const QByteArray& wave)
+    {
+        auto known = m_players.find(path);
+        if (known == m_players.end())
+            known = m_players.insert(path, makePlayer(wave));
+        if (const std::shared_ptr<Player>& player = known.value())
+            start(*player);
+    }
+
+    static std::shared_ptr<Player> makePlayer(const QByteArray& bytes)
+    {
+        Wave wave;
+        if (!parseWave(bytes, wave))
+            return nullptr;
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || !device.isFormatSupported(wave.format))
+            return nullptr;
+        return std::make_shared<Player>(Player{device, wave.format, wave.samples, nullptr});
+    }
+
+    void start(Player& player)
+    {
+        // A sound played again before it ended starts over. Each play gets an
+        // output of its own: a stopped one does not start reliably again.
+        // The latest output is kept after it has played, so that the end of
+        // the sound still in the server's buffer is heard.
+        drop(player.sink);
+        auto* sink = new QAudioSink(player.device, player.format, &m_context);
+        auto* samples = new QBuffer(sink);
+        samples->setData(player.samples);
+        samples->open(QIODevice::ReadOnly);
+        // An output that fails is let go at once and never written to again.
+        QObject::connect(
+            sink, &QAudioSink::stateChanged, sink,
+            [sink] {
+                if (failed(*sink))
+                    drop(sink);
+            },
+            Qt::QueuedConnection);
+        sink->start(samples);
+        if (sink->state() == QAudio::StoppedState || failed(*sink)) {
+            drop(sink); // the output could not start: this play stays silent
+            return;
+        }
+        player.sink = sink;
+    }
+
+    static bool failed(const QAudioSink& sink)
+    {
+        const QAudio::Error error = sink.error();
+        return error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError;
+    }
+
+    static void drop(QAudioSink* sink)
+    {
+        if (!sink)
+            return;
+        QObject::disconnect(sink, &QAudioSink::stateChanged, nullptr, nullptr);
+        sink->stop();
+        sink->deleteLater();
+    }
+
+    void stopAll()
+    {
+        for (const std::shared_ptr<Player>& player : std::as_const(m_players))
+            if (player)
+                delete player->sink.data();
+        m_players.clear();
+    }
+
+    QThread m_thread;
+    QObject m_context; // the sound thread's own objects hang from it
+    QHash<QString, std::shared_ptr<Player>> m_players;
+};
+
+SoundThread* g_sounds = nullptr;
 
 } // namespace
 
+extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds);
+
+namespace {
+// A program that does not finish its sounds itself has them finished as its
+// application object goes.
+void finishAtExit() { vktFinishSounds(1000); }
+} // namespace
+
 // Plays the sound file at `path` once, from its bytes `wave`. A sound that
-// cannot be played (no audio device, not a playable WAV) stays silent, and
-// is not tried again.
+// cannot be played (no audio device, not a playable WAV, an output that
+// fails) stays silent; one that is not a playable WAV is not tried again.
+// Returns at once: the sound thread does the rest.
 extern "C" Q_DECL_EXPORT void vktPlaySoundFile(const QString& path, const QByteArray& wave)
 {
-    static QHash<QString, Player*> players;
-    auto known = players.find(path);
-    if (known == players.end())
-        known = players.insert(path, makePlayer(wave));
-    if (Player* player = known.value())
-        play(*player);
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+        return;
+    if (!g_sounds) {
+        static const bool registered = (qAddPostRoutine(finishAtExit), true);
+        Q_UNUSED(registered);
+        g_sounds = new SoundThread;
+    }
+    g_sounds->play(path, wave);
+}
+
+// Stops every sound and ends the sound thread, waiting `milliseconds` at
+// most. False when it did not end in time: a sound server that stopped
+// answering holds it inside the server's client library. It is then left as
+// it is (stopping it by force could leave that library half-way through a
+// call), and the next call tries again.
+extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds)
+{
+    if (!g_sounds)
+        return true;
+    if (!g_sounds->finish(milliseconds))
+        return false;
+    delete g_sounds;
+    g_sounds = nullptr;
+    return true;
 }
