@@ -195,9 +195,15 @@ private:
 
     void stopAll()
     {
-        for (const std::shared_ptr<Player>& player : std::as_const(m_players))
-            if (player)
+        // Stopped before it is deleted: an output deleted while it plays
+        // handles its own pending feed on the way out, into a stream it has
+        // already closed.
+        for (const std::shared_ptr<Player>& player : std::as_const(m_players)) {
+            if (player && player->sink) {
+                player->sink->stop();
                 delete player->sink.data();
+            }
+        }
         m_players.clear();
     }
 
