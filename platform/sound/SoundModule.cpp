@@ -224,10 +224,10 @@ namespace {
 void finishAtExit() { vktFinishSounds(1000); }
 } // namespace
 
-// Plays the sound file at `path` once, from its bytes `wave`. A sound that
-// cannot be played (no audio device, not a playable WAV, an output that
-// fails) stays silent; one that is not a playable WAV is not tried again.
-// Returns at once: the sound thread does the rest.
+// Plays the sound file at `path` once, from its bytes `wave`, and returns at
+// once: the sound thread does the rest. A sound that cannot be played stays
+// silent: one with no audio device for it or that is not a playable WAV is
+// not tried again; one whose output fails is tried anew at its next play.
 extern "C" Q_DECL_EXPORT void vktPlaySoundFile(const QString& path, const QByteArray& wave)
 {
     if (!QCoreApplication::instance() || QCoreApplication::closingDown())
