@@ -216,7 +216,21 @@ SoundThread* g_sounds = nullptr;
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds);
+// Stops every sound and ends the sound thread, waiting `milliseconds` at
+// most. False when it did not end in time: a sound server that stopped
+// answering holds it inside the server's client library. It is then left as
+// it is (stopping it by force could leave that library half-way through a
+// call), and the next call tries again.
+extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds)
+{
+    if (!g_sounds)
+        return true;
+    if (!g_sounds->finish(milliseconds))
+        return false;
+    delete g_sounds;
+    g_sounds = nullptr;
+    return true;
+}
 
 namespace {
 // A program that does not finish its sounds itself has them finished as its
@@ -238,20 +252,4 @@ extern "C" Q_DECL_EXPORT void vktPlaySoundFile(const QString& path, const QByteA
         g_sounds = new SoundThread;
     }
     g_sounds->play(path, wave);
-}
-
-// Stops every sound and ends the sound thread, waiting `milliseconds` at
-// most. False when it did not end in time: a sound server that stopped
-// answering holds it inside the server's client library. It is then left as
-// it is (stopping it by force could leave that library half-way through a
-// call), and the next call tries again.
-extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds)
-{
-    if (!g_sounds)
-        return true;
-    if (!g_sounds->finish(milliseconds))
-        return false;
-    delete g_sounds;
-    g_sounds = nullptr;
-    return true;
 }
