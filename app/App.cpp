@@ -23,9 +23,6 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 App* g_app = nullptr;
 }
@@ -93,13 +90,7 @@ int App::run()
         MakeDefaultView();
     const int code = Program::runEventLoop();
     releaseAtExit();
-    if (!platform::finishSounds()) {
-        // A sound server that stopped answering holds the sound thread inside
-        // its client library, whose teardown at exit would wait for it or
-        // abort: everything of ours is released, so the program ends here.
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
+    platform::finishSounds();
     return code;
 }
 

@@ -22,9 +22,8 @@ namespace platform {
 // bytes hold no sound it can play.
 extern std::function<void(const QString& path, const QByteArray& wave)> playSoundFile;
 // Stops every sound and ends the player's thread, waiting a second at most.
-// False when it could not end: a sound server that stopped answering holds
-// it inside the server's client library, which must then not be torn down
-// (the program ends at once instead).
+// The thread never waits for the sound server, so it ends at once, a server
+// that stopped answering included; false only if it did not end in time.
 bool finishSounds();
 
 // A message box with an OK button and a fixed text, modal to the whole

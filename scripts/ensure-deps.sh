@@ -3,7 +3,7 @@
 # Installing needs root: an ordinary user goes through sudo, and without sudo
 # the script stops and names the command to run as root.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core iproute2 util-linux poppler-utils pulseaudio pulseaudio-utils)
+packages=(cmake make g++ qt6-base-dev qt6-base-private-dev libpulse-dev pkgconf libgl-dev fonts-dejavu-core iproute2 util-linux poppler-utils pulseaudio pulseaudio-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

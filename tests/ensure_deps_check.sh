@@ -69,18 +69,18 @@ expect "nothing missing: exit" "$status" 0
 expect "nothing missing: calls" "$log" ""
 
 if [ "$mode" = user ]; then
-  run "qt6-multimedia-dev libgl-dev" no
+  run "libpulse-dev libgl-dev" no
   [ "$status" -ne 0 ] || fail "no sudo: the script went on"
   expect "no sudo: calls" "$log" ""
   expect "no sudo: message" "$out" \
-    "Missing packages; run as root: apt-get update && apt-get install -y --no-install-recommends qt6-multimedia-dev libgl-dev"
+    "Missing packages; run as root: apt-get update && apt-get install -y --no-install-recommends libpulse-dev libgl-dev"
 
-  run "qt6-multimedia-dev libgl-dev" yes
+  run "libpulse-dev libgl-dev" yes
   expect "sudo: exit" "$status" 0
   expect "sudo: calls" "$log" "sudo
 apt-get update -qq frontend=noninteractive
 sudo
-apt-get install -y -qq --no-install-recommends qt6-multimedia-dev libgl-dev frontend=noninteractive"
+apt-get install -y -qq --no-install-recommends libpulse-dev libgl-dev frontend=noninteractive"
 else
   for with_sudo in no yes; do
     run "poppler-utils" $with_sudo

@@ -1,7 +1,7 @@
 // The sounds as a pupil hears them: played through the real sound module into
 // a PulseAudio server of the test's own, whose null sink's monitor is
-// recorded. Sounds whose data ends inside a frame must neither hang the
-// program nor silence the sounds after them.
+// recorded. No sound file may hang or end the program, nothing may wait for
+// the server, and the sounds come back whenever a server does.
 #include "core/Resources.h"
 #include "core/mGlobals.h"
 #include "platform/Platform.h"
@@ -10,13 +10,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
+#include <pulse/sample.h>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -92,7 +97,8 @@ class SoundServer
 public:
     ~SoundServer() { stop(); }
 
-    // Starts the server and the recording; returns why it could not.
+    // Starts the server and the recording; returns why it could not. A
+    // server started again listens on the same socket.
     QString start()
     {
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
@@ -105,7 +111,8 @@ public:
             return QStringLiteral("setpriv is missing, and the server does not run as root");
 
         // Under /tmp whatever TMPDIR says: the server's user must reach it.
-        m_folder = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/vkt-sound-XXXXXX"));
+        if (!m_folder)
+            m_folder = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/vkt-sound-XXXXXX"));
         if (!m_folder->isValid())
             return QStringLiteral("no folder for the server");
         const QString home = path("home"), run = path("run");
@@ -162,7 +169,9 @@ public:
                 m_recorder.start(parec, {QStringLiteral("--device=vkt_null.monitor"), QStringLiteral("--raw"),
                                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                                          QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-                if (m_recorder.waitForStarted(5000) && QTest::qWaitFor([this] { return !m_recorded.isEmpty(); }, 3000))
+                const qsizetype before = m_recorded.size();
+                if (m_recorder.waitForStarted(5000)
+                    && QTest::qWaitFor([&] { return m_recorded.size() > before; }, 3000))
                     return QString();
                 m_recorder.kill();
                 m_recorder.waitForFinished(2000);
@@ -173,15 +182,16 @@ public:
                + QString::fromLocal8Bit(m_server.readAll().right(600));
     }
 
-    // Stops the recording, then the server, by its process id.
-    void stop()
+    // Stops the recording, then the server, by its process id: with SIGTERM,
+    // or, as a server that crashed, with SIGKILL.
+    void stop(int signal = SIGTERM)
     {
         if (m_recorder.state() != QProcess::NotRunning) {
             m_recorder.kill();
             m_recorder.waitForFinished(2000);
         }
         if (m_server.state() != QProcess::NotRunning) {
-            ::kill(pid_t(m_server.processId()), SIGTERM);
+            ::kill(pid_t(m_server.processId()), signal);
             if (!m_server.waitForFinished(5000)) {
                 ::kill(pid_t(m_server.processId()), SIGKILL);
                 m_server.waitForFinished(2000);
@@ -204,6 +214,26 @@ public:
             if (std::abs(int(qFromLittleEndian<qint16>(m_recorded.constData() + i))) > kLoud)
                 ++loud;
         return loud * 1000 / kRate;
+    }
+
+    // Milliseconds from `since` until the recording brings sound recorded
+    // after `from`; -1 when none comes within a second.
+    int msUntilHeard(qsizetype from, const QElapsedTimer& since)
+    {
+        while (heardMs(from) == 0) {
+            if (since.elapsed() > 1000)
+                return -1;
+            m_recorder.waitForReadyRead(20);
+        }
+        return int(since.elapsed());
+    }
+
+    // Records until the sink has been silent for `ms`; false when it never is.
+    bool silence(int ms)
+    {
+        return QTest::qWaitFor(
+            [&] { return m_recorded.size() > ms * kRate * 2 / 1000 && heardMs(m_recorded.size() - ms * kRate * 2 / 1000) == 0; },
+            10000);
     }
 
     // Records until `ms` of sound have been heard since `from`, and then
@@ -239,20 +269,55 @@ QByteArray shipped(const char* name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A WAV file of ours holding `dataBytes` bytes of a loud tone, its data
-// chunk padded to an even size as RIFF asks.
-QByteArray toneWave(int dataBytes)
+// A WAV file of ours holding `dataBytes` bytes of a square tone (16-bit, of
+// `channels` channels at `rate` Hz; a loud one unless told), its data chunk
+// padded to an even size as RIFF asks.
+QByteArray toneWave(int dataBytes, quint32 rate = kRate, quint16 channels = 1, qint16 amplitude = 12000)
 {
     QByteArray data;
     for (int i = 0; data.size() < dataBytes; ++i) {
-        const qint16 sample = (i / 20) % 2 ? 12000 : -12000;
+        const qint16 sample = (i / 20) % 2 ? amplitude : qint16(-amplitude);
         data.append(reinterpret_cast<const char*>(&sample), 2);
     }
     data.truncate(dataBytes);
     QByteArray wave = shipped("Clunk").left(44);
     qToLittleEndian<quint32>(quint32(36 + dataBytes + (dataBytes & 1)), wave.data() + 4);
+    qToLittleEndian<quint16>(channels, wave.data() + 22);
+    qToLittleEndian<quint32>(rate, wave.data() + 24);
+    qToLittleEndian<quint32>(rate * channels * 2, wave.data() + 28);
+    qToLittleEndian<quint16>(quint16(channels * 2), wave.data() + 32);
     qToLittleEndian<quint32>(quint32(dataBytes), wave.data() + 40);
     return wave + data + (dataBytes & 1 ? QByteArray(1, '\0') : QByteArray());
+}
+
+// The process's resident memory, in KiB.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// A program that plays sounds and quits, run as a child of the test: it
+// plays two shipped sounds, waits `delayMs` with its event loop running, and
+// leaves through the ordinary exit path: finishing the sounds itself as the
+// program does, or leaving that to the application object's end.
+int playAndQuit(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int delayMs = QString::fromLatin1(argv[2]).toInt();
+    const bool finishesItself = QString::fromLatin1(argv[3]) == QLatin1String("finish");
+    mPlaySound(Clunk());
+    mPlaySound(chime());
+    QTimer::singleShot(delayMs, &app, &QCoreApplication::quit);
+    const int code = app.exec();
+    if (finishesItself && !platform::finishSounds())
+        return 3;
+    return code;
 }
 
 } // namespace
@@ -373,14 +438,178 @@ private slots:
         }
     }
 
-    // A server that stops answering keeps nobody waiting: plays return at
-    // once, ending the sounds gives up after a second instead of hanging
-    // (the program then ends without tearing the server's client down), and
-    // once the server answers again the sounds end, and play, as before.
-    void stalledServerKeepsNoOneWaiting()
+    // A play starts at once: the median time from the call until its first
+    // samples come out of the sink's monitor (the recording's own delay
+    // included).
+    void soundStartsAtOnce()
+    {
+        const Sound& sound = correct();
+        QList<int> latencies;
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(m_server.silence(100));
+            const qsizetype from = m_server.mark();
+            QElapsedTimer since;
+            since.start();
+            mPlaySound(sound);
+            const int ms = m_server.msUntilHeard(from, since);
+            QVERIFY2(ms >= 0, "the sound was not heard");
+            latencies << ms;
+        }
+        std::sort(latencies.begin(), latencies.end());
+        const int median = latencies.at(latencies.size() / 2);
+        qInfo("from a play call to its first samples: median %d ms (of %s)", median,
+              qPrintable([&] {
+                  QStringList all;
+                  for (int ms : latencies)
+                      all << QString::number(ms);
+                  return all.join(QLatin1Char(' '));
+              }()));
+        // The player on Qt's audio output took about 40 ms here.
+        QVERIFY2(median <= 40, qPrintable(QString::number(median)));
+    }
+
+    // Every rate and channel count the client library takes is played (the
+    // server converts it); any other is silent. Neither ends the program,
+    // and the next ordinary sound is heard. The tones are quiet, so what is
+    // heard is the next sound.
+    void unusualRatesAndChannels_data()
+    {
+        QTest::addColumn<QByteArray>("wave");
+        QTest::newRow("1 Hz") << toneWave(8, 1, 1, 500);
+        QTest::newRow("40 Hz") << toneWave(16, 40, 1, 500);
+        QTest::newRow("49 Hz") << toneWave(16, 49, 1, 500);
+        QTest::newRow("highest rate") << toneWave(20000, PA_RATE_MAX, 1, 500);
+        QTest::newRow("highest rate plus one") << toneWave(20000, PA_RATE_MAX + 1, 1, 500);
+        QTest::newRow("most channels") << toneWave(64 * 32, kRate, PA_CHANNELS_MAX, 500);
+        QTest::newRow("one channel more") << toneWave(64 * 33, kRate, PA_CHANNELS_MAX + 1, 500);
+        QTest::newRow("no channel") << toneWave(64, kRate, 0, 500);
+        QTest::newRow("rate 0") << toneWave(64, 0, 1, 500);
+    }
+    void unusualRatesAndChannels()
+    {
+        QFETCH(QByteArray, wave);
+        const QString path = QStringLiteral("test/%1").arg(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(playTimed(path, wave, "playing a sound at an unusual rate") < kPromptMs);
+        QTest::qWait(200);
+        const QByteArray next = shipped("correct");
+        const qsizetype after = m_server.mark();
+        QVERIFY(playTimed(QStringLiteral("test/next"), next, "the next sound") < kPromptMs);
+        QVERIFY2(m_server.hear(after, lengthMs(next) / 4),
+                 qPrintable(QStringLiteral("%1 ms of the next sound heard").arg(m_server.heardMs(after))));
+    }
+
+    // A burst of plays keeps no one waiting and piles nothing up: each sound
+    // waits to be played once at most.
+    void burstOfPlays()
+    {
+        const Sound& (*const sounds[])() = {correct, Clunk, sndContinue, chime, sndPerfectScore1};
+        for (const auto& sound : sounds)
+            mPlaySound(sound()); // read from disk before the memory is taken
+        QVERIFY(m_server.silence(200));
+        const qint64 before = residentKiB();
+        QElapsedTimer timer;
+        timer.start();
+        qint64 longest = 0;
+        m_watchdog.arm("a burst of plays");
+        for (int i = 0; i < 5000; ++i) {
+            QElapsedTimer call;
+            call.start();
+            mPlaySound(sounds[i % 5]());
+            longest = qMax(longest, call.elapsed());
+        }
+        m_watchdog.disarm();
+        QVERIFY2(longest < kPromptMs, qPrintable(QString::number(longest)));
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+
+        QVERIFY(m_server.silence(200));
+        const QByteArray next = shipped("correct");
+        const qsizetype after = m_server.mark();
+        QVERIFY(playTimed(QStringLiteral("test/next"), next, "the sound after a burst") < kPromptMs);
+        QVERIFY2(m_server.hear(after, lengthMs(next) / 4), qPrintable(QString::number(m_server.heardMs(after))));
+#if !defined(__SANITIZE_ADDRESS__)
+        // (The address sanitizer holds freed memory back for a while.)
+        const qint64 grown = residentKiB() - before;
+        QVERIFY2(grown < 8 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(grown)));
+#else
+        Q_UNUSED(before);
+#endif
+        for (int i = 0; i < 5000; ++i)
+            mPlaySound(sounds[i % 5]());
+        timer.restart();
+        m_watchdog.arm("finishing after a burst");
+        QVERIFY(platform::finishSounds());
+        m_watchdog.disarm();
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // A program that quits while its sounds start, play or end leaves as
+    // it should: 100 of them, several at a time, each quitting at its own
+    // moment within a second of its sounds.
+    void quittingWhileSoundsPlay()
+    {
+        constexpr int kPrograms = 100;
+        constexpr int kAtOnce = 6;
+        QList<QProcess*> running;
+        QStringList failures;
+        auto reap = [&](QProcess* child) {
+            child->waitForFinished(20000);
+            if (child->state() != QProcess::NotRunning || child->exitStatus() != QProcess::NormalExit
+                || child->exitCode() != 0) {
+                failures << QStringLiteral("%1: %2 %3, %4; it said: %5")
+                                .arg(child->arguments().join(QLatin1Char(' ')))
+                                .arg(child->exitStatus() == QProcess::NormalExit ? "exit code" : "crashed, code")
+                                .arg(child->exitCode())
+                                .arg(child->state() == QProcess::NotRunning ? "ended" : "still running")
+                                .arg(QString::fromLocal8Bit(child->readAll().right(300)));
+                child->kill();
+                child->waitForFinished(2000);
+            }
+            delete child;
+        };
+        m_watchdog.arm("the programs that quit while their sounds play");
+        for (int i = 0; i < kPrograms; ++i) {
+            if (running.size() == kAtOnce)
+                reap(running.takeFirst());
+            auto* child = new QProcess;
+            child->setProcessChannelMode(QProcess::MergedChannels);
+            // Spread over the second, the first moments included.
+            const int delayMs = (i * 397) % 1000;
+            child->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--play-and-quit"), QString::number(delayMs),
+                          i % 2 ? QStringLiteral("finish") : QStringLiteral("at-exit")});
+            running << child;
+        }
+        while (!running.isEmpty())
+            reap(running.takeFirst());
+        m_watchdog.disarm();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // A server that turns up after the first sound: the sounds after it
+    // are heard.
+    void serverStartsLate()
+    {
+        QVERIFY(platform::finishSounds());
+        m_server.stop();
+        QVERIFY(playTimed(QStringLiteral("late/Clunk"), shipped("Clunk"), "a play with no server") < kPromptMs);
+        QTest::qWait(300);
+        const QString why = m_server.start();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const QByteArray chime = shipped("chime");
+        const qsizetype from = m_server.mark();
+        QVERIFY(playTimed(QStringLiteral("late/chime"), chime, "a play once the server is there") < kPromptMs);
+        QVERIFY2(m_server.hear(from, lengthMs(chime) / 4), qPrintable(QString::number(m_server.heardMs(from))));
+    }
+
+    // A server that stops answering during a play keeps nobody waiting:
+    // plays return at once and the sounds finish at once. When it is then
+    // killed and another starts on the same socket, the sounds come back.
+    void stalledServerReplaced()
     {
         const QByteArray clunk = shipped("Clunk");
         const QByteArray chime = shipped("chime");
+        QVERIFY(playTimed(QStringLiteral("stalled/chime"), chime, "a play before the server stalls") < kPromptMs);
+        QTest::qWait(100);
         m_server.pause();
         auto goOn = qScopeGuard([this] { m_server.resume(); });
         QVERIFY(playTimed(QStringLiteral("stalled/Clunk"), clunk, "a play while the server stalls") < kPromptMs);
@@ -388,21 +617,31 @@ private slots:
         QTest::qWait(200);
         QElapsedTimer timer;
         timer.start();
-        m_watchdog.arm("ending the sounds while the server stalls");
-        QVERIFY(!platform::finishSounds());
+        m_watchdog.arm("finishing the sounds while the server stalls");
+        QVERIFY(platform::finishSounds());
         m_watchdog.disarm();
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
 
+        // A new start of the sounds finds the server still stalled.
+        QVERIFY(playTimed(QStringLiteral("stalled/Clunk"), clunk, "a play while the server stalls") < kPromptMs);
+        QTest::qWait(300);
+        m_server.stop(SIGKILL);
         goOn.dismiss();
-        m_server.resume();
-        m_watchdog.arm("ending the sounds once the server answers again");
-        QVERIFY(QTest::qWaitFor([] { return platform::finishSounds(); }, 10000));
-        m_watchdog.disarm();
+        const QString why = m_server.start();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         const qsizetype from = m_server.mark();
-        QVERIFY(playTimed(QStringLiteral("stalled/chime"), chime, "a play after the stall") < kPromptMs);
+        QVERIFY(playTimed(QStringLiteral("stalled/chime"), chime, "a play with the new server") < kPromptMs);
         QVERIFY2(m_server.hear(from, lengthMs(chime) / 4), qPrintable(QString::number(m_server.heardMs(from))));
     }
 };
 
-VKT_TEST_MAIN(TestSoundServer)
+int main(int argc, char* argv[])
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--play-and-quit")
+        return playAndQuit(argc, argv);
+    vkt::test::prepareEnvironment();
+    QApplication app(argc, argv);
+    TestSoundServer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_sound_server.moc"

@@ -1,34 +1,47 @@
 // The sound player, built as a module of its own that the program loads on
-// its first sound: the multimedia libraries (and the sound server's client
-// libraries behind them) stay off the start-up path.
+// its first sound: the sound server's client library stays off the start-up
+// path.
 //
 // It plays WAV files from the bytes the program has already read, so a sound
 // file is read from disk once per run, however often it plays.
 //
-// Everything that talks to the sound server runs on a thread of its own.
-// Connecting to the server and opening an output wait for the server's
-// answer, and a server that stalls, or an output that fails, must never
-// freeze a window: the program's thread only hands the bytes over.
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+// Everything that talks to the sound server runs on a thread of its own,
+// through the client library's asynchronous calls on a main loop that thread
+// owns. Nothing ever waits for the server's answer: not the program's thread,
+// which only hands the bytes over, and not the sound thread, which goes on
+// with whatever else there is to do. A server that stalls therefore holds
+// nothing up, and one that goes away, or turns up late, is connected to anew
+// at the next sound.
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QHash>
-#include <QMediaDevices>
-#include <QPointer>
 #include <QString>
-#include <QThread>
 #include <QtEndian>
 
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
+
+#include <poll.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
+// How far ahead of the speaker a sound is written: short, so that a sound
+// starts as soon as it is asked for.
+constexpr pa_usec_t kLatencyUsec = 20 * 1000;
+
 struct Wave {
-    QAudioFormat format;
+    pa_sample_spec spec{};
     QByteArray samples;
 };
 
@@ -37,22 +50,23 @@ quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
 
 // The sample format of a "fmt " chunk: integer PCM of 8, 16 or 32 bits, or
 // 32-bit float; anything else (compressed, 24-bit) is not played.
-QAudioFormat::SampleFormat sampleFormat(quint16 tag, quint16 bits)
+pa_sample_format_t sampleFormat(quint16 tag, quint16 bits)
 {
     if (tag == 1 && bits == 8)
-        return QAudioFormat::UInt8;
+        return PA_SAMPLE_U8;
     if (tag == 1 && bits == 16)
-        return QAudioFormat::Int16;
+        return PA_SAMPLE_S16LE;
     if (tag == 1 && bits == 32)
-        return QAudioFormat::Int32;
+        return PA_SAMPLE_S32LE;
     if (tag == 3 && bits == 32)
-        return QAudioFormat::Float;
-    return QAudioFormat::Unknown;
+        return PA_SAMPLE_FLOAT32LE;
+    return PA_SAMPLE_INVALID;
 }
 
-// Reads the RIFF chunks of a WAV file: its "fmt " and its "data". The
-// samples are cut to whole frames: a sound server refuses a write that ends
-// inside a frame, and a file cut short mostly does.
+// Reads the RIFF chunks of a WAV file: its "fmt " and its "data". Any rate
+// and channel count the client library takes is played (the server converts
+// it); anything else is not. The samples are cut to whole frames: the server
+// refuses a write that ends inside a frame, and a file cut short mostly does.
 bool parseWave(const QByteArray& bytes, Wave& wave)
 {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
@@ -70,14 +84,14 @@ bool parseWave(const QByteArray& bytes, Wave& wave)
             quint16 tag = le16(f);
             if (tag == 0xFFFE && present >= 26) // extensible: the sub-format says
                 tag = le16(f + 24);
-            const int channels = le16(f + 2);
-            const int rate = int(le32(f + 4));
-            const QAudioFormat::SampleFormat sample = sampleFormat(tag, le16(f + 14));
-            if (channels < 1 || channels > 8 || rate < 1 || sample == QAudioFormat::Unknown)
+            wave.spec.format = sampleFormat(tag, le16(f + 14));
+            wave.spec.rate = le32(f + 4);
+            const quint16 channels = le16(f + 2);
+            if (channels > PA_CHANNELS_MAX)
                 return false;
-            wave.format.setChannelCount(channels);
-            wave.format.setSampleRate(rate);
-            wave.format.setSampleFormat(sample);
+            wave.spec.channels = quint8(channels);
+            if (!pa_sample_spec_valid(&wave.spec))
+                return false;
             haveFormat = true;
         } else if (bytes.mid(pos, 4) == "data") {
             wave.samples = bytes.mid(body, present);
@@ -87,140 +101,326 @@ bool parseWave(const QByteArray& bytes, Wave& wave)
     }
     if (!haveFormat || !haveData)
         return false;
-    const int frame = wave.format.bytesPerFrame();
+    const qsizetype frame = qsizetype(pa_frame_size(&wave.spec));
     wave.samples.truncate(wave.samples.size() - wave.samples.size() % frame);
     return !wave.samples.isEmpty(); // no whole frame: nothing to hear
 }
 
-// One sound: its samples and the output they go to, found on its first play
-// and kept for the run.
-struct Player {
-    QAudioDevice device;
-    QAudioFormat format;
-    QByteArray samples;
-    QPointer<QAudioSink> sink; // the play under way, if any
+struct Player;
+
+// One play of a sound: a stream of the server's, fed from the sound's samples
+// as the server asks for them, then drained so that its end is heard too.
+struct Playback {
+    Player* player = nullptr;
+    pa_stream* stream = nullptr;
+    pa_operation* drain = nullptr;
+    qsizetype written = 0;
+    bool over = false; // heard to its end, or failed: to be let go
 };
 
-// The sound thread. The players and every output live on it, and only it
-// touches them while it runs.
+// One sound, known by its path: its samples, parsed on its first play and
+// kept for the run, and its play under way, if any.
+struct Player {
+    bool playable = false;
+    pa_sample_spec spec{};
+    QByteArray samples;
+    bool waiting = false; // asked for while there is no connection yet
+    std::unique_ptr<Playback> playback;
+};
+
+// The sound thread: its main loop, the connection and every stream live on
+// it, and only it touches them while it runs. The program's thread hands
+// plays over through a queue that holds at most one per sound.
 class SoundThread
 {
 public:
-    SoundThread()
+    SoundThread() : m_loop(pa_mainloop_new())
     {
-        m_thread.setObjectName(QStringLiteral("sound"));
-        m_context.moveToThread(&m_thread);
-        // The outputs go on the sound thread too, as it ends.
-        QObject::connect(&m_thread, &QThread::finished, &m_context, [this] { stopAll(); }, Qt::DirectConnection);
-        m_thread.start();
+        if (!m_loop)
+            return;
+        pa_mainloop_set_poll_func(m_loop, &SoundThread::poll, this);
+        m_thread = std::thread([this] { run(); });
     }
 
-    // From the program's thread: queues the play and returns at once.
+    ~SoundThread()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_loop)
+            pa_mainloop_free(m_loop);
+    }
+
+    // From the program's thread: queues the play and returns at once. A
+    // sound asked for again before the thread took it is played once.
     void play(const QString& path, const QByteArray& wave)
     {
-        QMetaObject::invokeMethod(&m_context, [this, path, wave] { playHere(path, wave); }, Qt::QueuedConnection);
+        if (!m_loop)
+            return;
+        bool wake = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_ended)
+                return;
+            wake = m_queue.isEmpty();
+            m_queue.insert(path, wave);
+        }
+        if (wake)
+            pa_mainloop_wakeup(m_loop);
     }
 
-    // Ends the sound thread, which stops every output as it ends. Returns
-    // false when the thread did not end in time (a sound server that
-    // stopped answering); it then ends as soon as the server answers.
+    // Stops every sound and ends the thread. The thread never waits for
+    // the server, so it ends at once; false only when it did not end within
+    // `milliseconds` all the same.
     bool finish(int milliseconds)
     {
-        m_thread.quit();
-        return m_thread.wait(QDeadlineTimer(milliseconds));
+        if (!m_loop)
+            return true;
+        m_quit = true;
+        pa_mainloop_wakeup(m_loop);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_endedChanged.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_ended; });
     }
 
 private:
-    void playHere(const QString& path, const QByteArray& wave)
+    void run()
     {
-        auto known = m_players.find(path);
-        if (known == m_players.end())
-            known = m_players.insert(path, makePlayer(wave));
-        if (const std::shared_ptr<Player>& player = known.value())
-            start(*player);
-    }
-
-    static std::shared_ptr<Player> makePlayer(const QByteArray& bytes)
-    {
-        Wave wave;
-        if (!parseWave(bytes, wave))
-            return nullptr;
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(wave.format))
-            return nullptr;
-        return std::make_shared<Player>(Player{device, wave.format, wave.samples, nullptr});
-    }
-
-    void start(Player& player)
-    {
-        // A sound played again before it ended starts over. Each play gets an
-        // output of its own: a stopped one does not start reliably again.
-        // The latest output is kept after it has played, so that the end of
-        // the sound still in the server's buffer is heard.
-        drop(player.sink);
-        auto* sink = new QAudioSink(player.device, player.format, &m_context);
-        auto* samples = new QBuffer(sink);
-        samples->setData(player.samples);
-        samples->open(QIODevice::ReadOnly);
-        // An output that fails is let go at once and never written to again.
-        QObject::connect(
-            sink, &QAudioSink::stateChanged, sink,
-            [sink] {
-                if (failed(*sink))
-                    drop(sink);
-            },
-            Qt::QueuedConnection);
-        sink->start(samples);
-        if (sink->state() == QAudio::StoppedState || failed(*sink)) {
-            drop(sink); // the output could not start: this play stays silent
-            return;
+        pthread_setname_np(pthread_self(), "sound");
+        while (!m_quit) {
+            if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0)
+                break; // the loop itself failed: the sounds stay silent
+            tidy();
+            if (!m_quit)
+                takeQueue();
         }
-        player.sink = sink;
+        disconnect();
+        m_players.clear();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended = true;
+        m_queue.clear();
+        m_endedChanged.notify_all();
     }
 
-    static bool failed(const QAudioSink& sink)
+    // The loop's wait. A wake-up that came before the loop began its turn
+    // is swept away as the turn begins, so what it was for is looked at
+    // here, and the loop then only looks and does not wait.
+    static int poll(struct pollfd* fds, unsigned long count, int timeout, void* data)
     {
-        const QAudio::Error error = sink.error();
-        return error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError;
+        auto* self = static_cast<SoundThread*>(data);
+        if (self->m_quit)
+            timeout = 0;
+        else {
+            std::lock_guard<std::mutex> lock(self->m_mutex);
+            if (!self->m_queue.isEmpty())
+                timeout = 0;
+        }
+        return ::poll(fds, nfds_t(count), timeout);
     }
 
-    static void drop(QAudioSink* sink)
+    // What the server's answers left to do, read after each turn of the
+    // loop: a connection that failed is let go, and with it the plays waiting
+    // for it; one that became ready starts them; plays that ended are let go.
+    void tidy()
     {
-        if (!sink)
-            return;
-        QObject::disconnect(sink, &QAudioSink::stateChanged, nullptr, nullptr);
-        sink->stop();
-        sink->deleteLater();
-    }
-
-    void stopAll()
-    {
-        // Stopped before it is deleted: an output deleted while it plays
-        // handles its own pending feed on the way out, into a stream it has
-        // already closed.
-        for (const std::shared_ptr<Player>& player : std::as_const(m_players)) {
-            if (player && player->sink) {
-                player->sink->stop();
-                delete player->sink.data();
+        if (m_context) {
+            const pa_context_state_t state = pa_context_get_state(m_context);
+            if (!PA_CONTEXT_IS_GOOD(state)) {
+                disconnect();
+                for (auto& player : m_players)
+                    player.second->waiting = false;
+            } else if (state == PA_CONTEXT_READY) {
+                for (auto& player : m_players)
+                    if (player.second->waiting)
+                        start(*player.second);
             }
         }
-        m_players.clear();
+        for (auto& player : m_players)
+            if (player.second->playback && player.second->playback->over)
+                letGo(player.second->playback);
     }
 
-    QThread m_thread;
-    QObject m_context; // the sound thread's own objects hang from it
-    QHash<QString, std::shared_ptr<Player>> m_players;
+    void takeQueue()
+    {
+        QHash<QString, QByteArray> queue;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            queue.swap(m_queue);
+        }
+        for (auto it = queue.cbegin(); it != queue.cend(); ++it) {
+            Player& player = find(it.key(), it.value());
+            if (!player.playable)
+                continue;
+            if (connected())
+                start(player);
+            else
+                player.waiting = true;
+        }
+    }
+
+    Player& find(const QString& path, const QByteArray& bytes)
+    {
+        for (auto& player : m_players)
+            if (player.first == path)
+                return *player.second;
+        auto player = std::make_unique<Player>();
+        Wave wave;
+        if (parseWave(bytes, wave)) {
+            player->playable = true;
+            player->spec = wave.spec;
+            player->samples = wave.samples;
+        }
+        m_players.emplace_back(path, std::move(player));
+        return *m_players.back().second;
+    }
+
+    // True when streams can be made now. Otherwise a connection is under
+    // way: one is started when there is none, and plays wait for it.
+    bool connected()
+    {
+        if (m_context)
+            return pa_context_get_state(m_context) == PA_CONTEXT_READY;
+        m_context = pa_context_new(pa_mainloop_get_api(m_loop), "KZB Vedavidirezari");
+        if (!m_context)
+            return false;
+        // No server is started for us: that waits for it to come up.
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            disconnect(); // the plays waiting for it are dropped in tidy()
+        return false;
+    }
+
+    void disconnect()
+    {
+        if (!m_context)
+            return;
+        for (auto& player : m_players)
+            letGo(player.second->playback);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+
+    // A sound played again before it ended starts over: its stream is let
+    // go and a new one made. One still waiting for the server to make it
+    // has played nothing yet, and simply serves this play too.
+    void start(Player& player)
+    {
+        player.waiting = false;
+        if (player.playback && pa_stream_get_state(player.playback->stream) == PA_STREAM_CREATING)
+            return;
+        letGo(player.playback);
+        // Channels beyond the usual layouts play as auxiliary channels.
+        pa_channel_map map;
+        pa_channel_map_init_extend(&map, player.spec.channels, PA_CHANNEL_MAP_DEFAULT);
+        pa_stream* stream = pa_stream_new(m_context, "sound", &player.spec, &map);
+        if (!stream)
+            return;
+        auto playback = std::make_unique<Playback>();
+        playback->player = &player;
+        playback->stream = stream;
+        pa_stream_set_state_callback(stream, &SoundThread::streamChanged, playback.get());
+        pa_stream_set_write_callback(stream, &SoundThread::streamWants, playback.get());
+        // A short buffer, so the sound starts at once; the data is written
+        // as the server asks for it. The server waits for a buffer's worth
+        // before it starts; a sound shorter than that starts as it is
+        // drained, right after its last byte is written.
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = uint32_t(qMax(pa_usec_to_bytes(kLatencyUsec, &player.spec), pa_frame_size(&player.spec)));
+        attr.prebuf = uint32_t(-1);
+        attr.minreq = uint32_t(-1);
+        attr.fragsize = uint32_t(-1);
+        player.playback = std::move(playback);
+        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+            letGo(player.playback);
+    }
+
+    // Stops a play and forgets it; nothing of it is called again.
+    static void letGo(std::unique_ptr<Playback>& playback)
+    {
+        if (!playback)
+            return;
+        pa_stream* stream = playback->stream;
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        if (playback->drain) {
+            pa_operation_cancel(playback->drain);
+            pa_operation_unref(playback->drain);
+        }
+        if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+            // It cannot be disconnected before the server has made it: it
+            // is disconnected as soon as it is made.
+            pa_stream_set_state_callback(stream, &SoundThread::abandonedChanged, nullptr);
+        } else {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            if (pa_stream_get_state(stream) == PA_STREAM_READY)
+                pa_stream_disconnect(stream);
+        }
+        pa_stream_unref(stream);
+        playback.reset();
+    }
+
+    static void streamChanged(pa_stream* stream, void* data)
+    {
+        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+            static_cast<Playback*>(data)->over = true;
+    }
+
+    static void abandonedChanged(pa_stream* stream, void*)
+    {
+        if (pa_stream_get_state(stream) == PA_STREAM_READY)
+            pa_stream_disconnect(stream);
+    }
+
+    static void streamWants(pa_stream* stream, size_t bytes, void* data)
+    {
+        auto* playback = static_cast<Playback*>(data);
+        const QByteArray& samples = playback->player->samples;
+        const qsizetype left = samples.size() - playback->written;
+        const qsizetype now = qMin(left, qsizetype(bytes));
+        if (now > 0) {
+            if (pa_stream_write(stream, samples.constData() + playback->written, size_t(now), nullptr, 0,
+                                PA_SEEK_RELATIVE)
+                < 0) {
+                playback->over = true;
+                return;
+            }
+            playback->written += now;
+        }
+        if (playback->written == samples.size() && !playback->drain) {
+            pa_stream_set_write_callback(stream, nullptr, nullptr);
+            playback->drain = pa_stream_drain(stream, &SoundThread::drained, playback);
+            if (!playback->drain)
+                playback->over = true;
+        }
+    }
+
+    static void drained(pa_stream*, int, void* data) { static_cast<Playback*>(data)->over = true; }
+
+    pa_mainloop* const m_loop;
+    std::thread m_thread;
+    std::atomic<bool> m_quit{false};
+
+    // Shared with the program's thread.
+    std::mutex m_mutex;
+    std::condition_variable m_endedChanged;
+    QHash<QString, QByteArray> m_queue;
+    bool m_ended = false;
+
+    // The sound thread's own.
+    pa_context* m_context = nullptr;
+    std::vector<std::pair<QString, std::unique_ptr<Player>>> m_players;
 };
 
 SoundThread* g_sounds = nullptr;
 
+// A program that does not finish its sounds itself has them finished as its
+// application object goes.
+void finishAtExit();
+
 } // namespace
 
 // Stops every sound and ends the sound thread, waiting `milliseconds` at
-// most. False when it did not end in time: a sound server that stopped
-// answering holds it inside the server's client library. It is then left as
-// it is (stopping it by force could leave that library half-way through a
-// call), and the next call tries again.
+// most. The thread never waits for the server, so this returns true at once;
+// false only if the thread did not end in time all the same. It is then left
+// as it is, and the next call tries again.
 extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds)
 {
     if (!g_sounds)
@@ -233,15 +433,13 @@ extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds)
 }
 
 namespace {
-// A program that does not finish its sounds itself has them finished as its
-// application object goes.
 void finishAtExit() { vktFinishSounds(1000); }
 } // namespace
 
 // Plays the sound file at `path` once, from its bytes `wave`, and returns at
-// once: the sound thread does the rest. A sound that cannot be played stays
-// silent: one with no audio device for it or that is not a playable WAV is
-// not tried again; one whose output fails is tried anew at its next play.
+// once: the sound thread does the rest. A sound that is not a playable WAV
+// stays silent and is not tried again. With no sound server, or one that
+// fails, the play is silent, and the next one connects anew.
 extern "C" Q_DECL_EXPORT void vktPlaySoundFile(const QString& path, const QByteArray& wave)
 {
     if (!QCoreApplication::instance() || QCoreApplication::closingDown())
