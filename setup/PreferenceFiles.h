@@ -11,8 +11,8 @@
 // application-support folder, and the preferences folder when that fails.
 // A write is all or nothing: the file is replaced through a temporary file,
 // or, where none can be made beside it, overwritten in place; the folder is
-// created when missing. A successful save also clears the leftovers of an
-// interrupted one (temporary files of the setting's name in that folder).
+// created when missing. No other file is touched: a temporary file that an
+// interrupted save left behind stays where it is.
 
 #include <QString>
 #include <optional>

@@ -88,9 +88,17 @@ void prepareEnvironment()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_home = new QTemporaryDir;
+    // Removed with everything in it as the test program ends.
+    static QTemporaryDir home;
+    g_home = &home;
     qputenv("XDG_CONFIG_HOME", configPath().toLocal8Bit());
     qputenv("XDG_DATA_HOME", dataPath().toLocal8Bit());
+    // The run-time folder too, so that nothing makes one of its own in the
+    // system's temporary folder.
+    const QString runtime = homePath() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     QDir().mkpath(configPath());
     QDir().mkpath(dataPath());
     QDir().mkpath(programPath());

@@ -50,9 +50,11 @@ Recorder& rec();
 // Draws for the next random numbers; running out fails the current test.
 void scriptRandom(const QList<double>& draws);
 
-// The temporary home: XDG_CONFIG_HOME is <home>/config, XDG_DATA_HOME is
-// <home>/data, the program folder (where the companion key file is looked
-// for) is <home>/program. Emptied by every reset.
+// The temporary home, removed as the test program ends: XDG_CONFIG_HOME is
+// <home>/config, XDG_DATA_HOME is <home>/data, XDG_RUNTIME_DIR is
+// <home>/runtime, the program folder (where the companion key file is looked
+// for) is <home>/program. Every reset empties the config, data and program
+// folders.
 QString homePath();
 QString configPath();
 QString dataPath();
