@@ -136,9 +136,11 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
         m_server.setProcessEnvironment(env);
         m_server.setProcessChannelMode(QProcess::MergedChannels);
+        // It runs until it is stopped, however long it is idle or busy.
         QStringList args{QStringLiteral("-n"), QStringLiteral("-F"), path("server.pa"),
                          QStringLiteral("--daemonize=no"), QStringLiteral("--use-pid-file=no"),
-                         QStringLiteral("--exit-idle-time=20"), QStringLiteral("--log-target=stderr")};
+                         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--no-cpu-limit"),
+                         QStringLiteral("--log-target=stderr")};
         if (!setpriv.isEmpty()) {
             // The server goes when this test goes, however it ends.
             QStringList as{QStringLiteral("--pdeathsig=TERM")};
@@ -197,6 +199,21 @@ public:
                 m_server.waitForFinished(2000);
             }
         }
+    }
+
+    // Empty while the server and the recording run; otherwise what ended.
+    QString whatEnded()
+    {
+        QString ended;
+        if (m_server.state() != QProcess::Running)
+            ended += QStringLiteral("the server ended (exit code %1); it said: %2. ")
+                         .arg(m_server.exitCode())
+                         .arg(QString::fromLocal8Bit(m_server.readAll().right(600)));
+        if (m_recorder.state() != QProcess::Running)
+            ended += QStringLiteral("the recording ended (exit code %1); it said: %2")
+                         .arg(m_recorder.exitCode())
+                         .arg(QString::fromLocal8Bit(m_recorder.readAllStandardError().right(300)));
+        return ended;
     }
 
     // Stalls the server, as one that stopped answering, and lets it go on.
@@ -354,6 +371,8 @@ private slots:
         resetCore();
         platform::resetSeams(); // the real sound module
         mGlobals::bSoundOff = false;
+        const QString ended = m_server.whatEnded();
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
     }
     void cleanupTestCase()
     {

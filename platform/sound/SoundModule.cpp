@@ -121,6 +121,7 @@ struct Playback {
 // One sound, known by its path: its samples, parsed on its first play and
 // kept for the run, and its play under way, if any.
 struct Player {
+    QByteArray name; // the file's, for the server's list of streams
     bool playable = false;
     pa_sample_spec spec{};
     QByteArray samples;
@@ -225,12 +226,8 @@ private:
             const pa_context_state_t state = pa_context_get_state(m_context);
             if (!PA_CONTEXT_IS_GOOD(state)) {
                 disconnect();
-                for (auto& player : m_players)
-                    player.second->waiting = false;
             } else if (state == PA_CONTEXT_READY) {
-                for (auto& player : m_players)
-                    if (player.second->waiting)
-                        start(*player.second);
+                startWaiting();
             }
         }
         for (auto& player : m_players)
@@ -245,15 +242,21 @@ private:
             std::lock_guard<std::mutex> lock(m_mutex);
             queue.swap(m_queue);
         }
+        bool asked = false;
         for (auto it = queue.cbegin(); it != queue.cend(); ++it) {
             Player& player = find(it.key(), it.value());
-            if (!player.playable)
-                continue;
-            if (connected())
-                start(player);
-            else
-                player.waiting = true;
+            player.waiting = player.playable;
+            asked = asked || player.playable;
         }
+        if (asked && connected())
+            startWaiting();
+    }
+
+    void startWaiting()
+    {
+        for (auto& player : m_players)
+            if (player.second->waiting)
+                start(*player.second);
     }
 
     Player& find(const QString& path, const QByteArray& bytes)
@@ -262,6 +265,7 @@ private:
             if (player.first == path)
                 return *player.second;
         auto player = std::make_unique<Player>();
+        player->name = path.section(QLatin1Char('/'), -1).toUtf8();
         Wave wave;
         if (parseWave(bytes, wave)) {
             player->playable = true;
@@ -273,22 +277,24 @@ private:
     }
 
     // True when streams can be made now. Otherwise a connection is under
-    // way: one is started when there is none, and plays wait for it.
+    // way: one is started when there is none, and the plays wait for it; when
+    // it cannot even start, they are dropped.
     bool connected()
     {
         if (m_context)
             return pa_context_get_state(m_context) == PA_CONTEXT_READY;
         m_context = pa_context_new(pa_mainloop_get_api(m_loop), "KZB Vedavidirezari");
-        if (!m_context)
-            return false;
         // No server is started for us: that waits for it to come up.
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            disconnect(); // the plays waiting for it are dropped in tidy()
+        if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            disconnect();
         return false;
     }
 
+    // Lets the connection go, with every play under way or waiting for it.
     void disconnect()
     {
+        for (auto& player : m_players)
+            player.second->waiting = false;
         if (!m_context)
             return;
         for (auto& player : m_players)
@@ -310,7 +316,7 @@ private:
         // Channels beyond the usual layouts play as auxiliary channels.
         pa_channel_map map;
         pa_channel_map_init_extend(&map, player.spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        pa_stream* stream = pa_stream_new(m_context, "sound", &player.spec, &map);
+        pa_stream* stream = pa_stream_new(m_context, player.name.constData(), &player.spec, &map);
         if (!stream)
             return;
         auto playback = std::make_unique<Playback>();
