@@ -359,6 +359,32 @@ class TestSoundServer : public QObject
         return ms;
     }
 
+    // Plays an ordinary sound and records until it is heard: empty when it
+    // is, otherwise what went wrong.
+    QString nextSoundHeard()
+    {
+        const QByteArray next = shipped("correct");
+        const qsizetype after = m_server.mark();
+        if (playTimed(QStringLiteral("test/next"), next, "the next sound") >= kPromptMs)
+            return QStringLiteral("the play call kept the program waiting");
+        if (!m_server.hear(after, lengthMs(next) / 4))
+            return QStringLiteral("%1 ms of the next sound heard").arg(m_server.heardMs(after));
+        return QString();
+    }
+
+    // Finishes the sounds as the program does as it ends, and returns how
+    // long that took; -1 when it did not finish.
+    qint64 finishTimed(const char* what)
+    {
+        m_watchdog.arm(what);
+        QElapsedTimer timer;
+        timer.start();
+        const bool finished = platform::finishSounds();
+        const qint64 ms = timer.elapsed();
+        m_watchdog.disarm();
+        return finished ? ms : -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -377,12 +403,8 @@ private slots:
     void cleanupTestCase()
     {
         // As the program ends: the sounds end at once while the server answers.
-        QElapsedTimer timer;
-        timer.start();
-        m_watchdog.arm("ending the sounds");
-        QVERIFY(platform::finishSounds());
-        m_watchdog.disarm();
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        const qint64 ms = finishTimed("ending the sounds");
+        QVERIFY2(ms >= 0 && ms < 1000, qPrintable(QString::number(ms)));
         m_server.stop();
         // The program's own end (the sound thread included) comes after
         // this; it too must not hang.
@@ -448,12 +470,8 @@ private slots:
                 QTest::qWait(300);
 
             // The next ordinary sound.
-            const QByteArray next = shipped("correct");
-            const qsizetype after = m_server.mark();
-            QVERIFY2(playTimed(QStringLiteral("test/next"), next, "the next sound") < kPromptMs,
-                     "the play call kept the program waiting");
-            QVERIFY2(m_server.hear(after, lengthMs(next) / 4),
-                     qPrintable(QStringLiteral("%1 ms of the next sound heard").arg(m_server.heardMs(after))));
+            const QString next = nextSoundHeard();
+            QVERIFY2(next.isEmpty(), qPrintable(next));
         }
     }
 
@@ -510,11 +528,8 @@ private slots:
         const QString path = QStringLiteral("test/%1").arg(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(playTimed(path, wave, "playing a sound at an unusual rate") < kPromptMs);
         QTest::qWait(200);
-        const QByteArray next = shipped("correct");
-        const qsizetype after = m_server.mark();
-        QVERIFY(playTimed(QStringLiteral("test/next"), next, "the next sound") < kPromptMs);
-        QVERIFY2(m_server.hear(after, lengthMs(next) / 4),
-                 qPrintable(QStringLiteral("%1 ms of the next sound heard").arg(m_server.heardMs(after))));
+        const QString next = nextSoundHeard();
+        QVERIFY2(next.isEmpty(), qPrintable(next));
     }
 
     // A burst of plays keeps no one waiting and piles nothing up: each sound
@@ -541,10 +556,8 @@ private slots:
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 
         QVERIFY(m_server.silence(200));
-        const QByteArray next = shipped("correct");
-        const qsizetype after = m_server.mark();
-        QVERIFY(playTimed(QStringLiteral("test/next"), next, "the sound after a burst") < kPromptMs);
-        QVERIFY2(m_server.hear(after, lengthMs(next) / 4), qPrintable(QString::number(m_server.heardMs(after))));
+        const QString next = nextSoundHeard();
+        QVERIFY2(next.isEmpty(), qPrintable(next));
 #if !defined(__SANITIZE_ADDRESS__)
         // (The address sanitizer holds freed memory back for a while.)
         const qint64 grown = residentKiB() - before;
@@ -554,11 +567,8 @@ private slots:
 #endif
         for (int i = 0; i < 5000; ++i)
             mPlaySound(sounds[i % 5]());
-        timer.restart();
-        m_watchdog.arm("finishing after a burst");
-        QVERIFY(platform::finishSounds());
-        m_watchdog.disarm();
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        const qint64 ms = finishTimed("finishing after a burst");
+        QVERIFY2(ms >= 0 && ms < 500, qPrintable(QString::number(ms)));
     }
 
     // A program that quits while its sounds start, play or end leaves as
@@ -634,12 +644,8 @@ private slots:
         QVERIFY(playTimed(QStringLiteral("stalled/Clunk"), clunk, "a play while the server stalls") < kPromptMs);
         QVERIFY(playTimed(QStringLiteral("stalled/chime"), chime, "a play while the server stalls") < kPromptMs);
         QTest::qWait(200);
-        QElapsedTimer timer;
-        timer.start();
-        m_watchdog.arm("finishing the sounds while the server stalls");
-        QVERIFY(platform::finishSounds());
-        m_watchdog.disarm();
-        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+        const qint64 ms = finishTimed("finishing the sounds while the server stalls");
+        QVERIFY2(ms >= 0 && ms < 1500, qPrintable(QString::number(ms)));
 
         // A new start of the sounds finds the server still stalled.
         QVERIFY(playTimed(QStringLiteral("stalled/Clunk"), clunk, "a play while the server stalls") < kPromptMs);

@@ -41,7 +41,7 @@ namespace {
 constexpr pa_usec_t kLatencyUsec = 20 * 1000;
 
 struct Wave {
-    pa_sample_spec spec{};
+    pa_sample_spec format{};
     QByteArray samples;
 };
 
@@ -84,13 +84,13 @@ bool parseWave(const QByteArray& bytes, Wave& wave)
             quint16 tag = le16(f);
             if (tag == 0xFFFE && present >= 26) // extensible: the sub-format says
                 tag = le16(f + 24);
-            wave.spec.format = sampleFormat(tag, le16(f + 14));
-            wave.spec.rate = le32(f + 4);
+            wave.format.format = sampleFormat(tag, le16(f + 14));
+            wave.format.rate = le32(f + 4);
             const quint16 channels = le16(f + 2);
             if (channels > PA_CHANNELS_MAX)
                 return false;
-            wave.spec.channels = quint8(channels);
-            if (!pa_sample_spec_valid(&wave.spec))
+            wave.format.channels = quint8(channels);
+            if (!pa_sample_spec_valid(&wave.format))
                 return false;
             haveFormat = true;
         } else if (bytes.mid(pos, 4) == "data") {
@@ -101,7 +101,7 @@ bool parseWave(const QByteArray& bytes, Wave& wave)
     }
     if (!haveFormat || !haveData)
         return false;
-    const qsizetype frame = qsizetype(pa_frame_size(&wave.spec));
+    const qsizetype frame = qsizetype(pa_frame_size(&wave.format));
     wave.samples.truncate(wave.samples.size() - wave.samples.size() % frame);
     return !wave.samples.isEmpty(); // no whole frame: nothing to hear
 }
@@ -123,7 +123,7 @@ struct Playback {
 struct Player {
     QByteArray name; // the file's, for the server's list of streams
     bool playable = false;
-    pa_sample_spec spec{};
+    pa_sample_spec format{};
     QByteArray samples;
     bool waiting = false; // asked for while there is no connection yet
     std::unique_ptr<Playback> playback;
@@ -269,7 +269,7 @@ private:
         Wave wave;
         if (parseWave(bytes, wave)) {
             player->playable = true;
-            player->spec = wave.spec;
+            player->format = wave.format;
             player->samples = wave.samples;
         }
         m_players.emplace_back(path, std::move(player));
@@ -315,8 +315,8 @@ private:
         letGo(player.playback);
         // Channels beyond the usual layouts play as auxiliary channels.
         pa_channel_map map;
-        pa_channel_map_init_extend(&map, player.spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        pa_stream* stream = pa_stream_new(m_context, player.name.constData(), &player.spec, &map);
+        pa_channel_map_init_extend(&map, player.format.channels, PA_CHANNEL_MAP_DEFAULT);
+        pa_stream* stream = pa_stream_new(m_context, player.name.constData(), &player.format, &map);
         if (!stream)
             return;
         auto playback = std::make_unique<Playback>();
@@ -330,7 +330,7 @@ private:
         // drained, right after its last byte is written.
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(qMax(pa_usec_to_bytes(kLatencyUsec, &player.spec), pa_frame_size(&player.spec)));
+        attr.tlength = uint32_t(qMax(pa_usec_to_bytes(kLatencyUsec, &player.format), pa_frame_size(&player.format)));
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
