@@ -417,10 +417,6 @@ private:
 
 SoundThread* g_sounds = nullptr;
 
-// A program that does not finish its sounds itself has them finished as its
-// application object goes.
-void finishAtExit();
-
 } // namespace
 
 // Stops every sound and ends the sound thread, waiting `milliseconds` at
@@ -439,6 +435,8 @@ extern "C" Q_DECL_EXPORT bool vktFinishSounds(int milliseconds)
 }
 
 namespace {
+// A program that does not finish its sounds itself has them finished as its
+// application object goes.
 void finishAtExit() { vktFinishSounds(1000); }
 } // namespace
 
