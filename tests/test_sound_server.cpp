@@ -279,6 +279,9 @@ private:
 // How long a WAV sound of ours lasts (16-bit mono, 44100 Hz), in ms.
 int lengthMs(const QByteArray& wave) { return int((wave.size() - 44) / 2 * 1000 / kRate); }
 
+// The program's sounds, as it plays them.
+const Sound& (*const kShippedSounds[])() = {correct, Clunk, sndContinue, chime, sndPerfectScore1};
+
 // The bytes of a shipped sound.
 QByteArray shipped(const char* name)
 {
@@ -426,8 +429,7 @@ private slots:
     {
         QFETCH(int, which);
         QFETCH(QString, file);
-        const Sound& (*const sounds[])() = {correct, Clunk, sndContinue, chime, sndPerfectScore1};
-        const Sound& sound = sounds[which]();
+        const Sound& sound = kShippedSounds[which]();
         QVERIFY(sound.isValid());
         const int length = lengthMs(shipped(qPrintable(file)));
 
@@ -536,8 +538,7 @@ private slots:
     // waits to be played once at most.
     void burstOfPlays()
     {
-        const Sound& (*const sounds[])() = {correct, Clunk, sndContinue, chime, sndPerfectScore1};
-        for (const auto& sound : sounds)
+        for (const auto& sound : kShippedSounds)
             mPlaySound(sound()); // read from disk before the memory is taken
         QVERIFY(m_server.silence(200));
         const qint64 before = residentKiB();
@@ -548,7 +549,7 @@ private slots:
         for (int i = 0; i < 5000; ++i) {
             QElapsedTimer call;
             call.start();
-            mPlaySound(sounds[i % 5]());
+            mPlaySound(kShippedSounds[i % 5]());
             longest = qMax(longest, call.elapsed());
         }
         m_watchdog.disarm();
@@ -566,7 +567,7 @@ private slots:
         Q_UNUSED(before);
 #endif
         for (int i = 0; i < 5000; ++i)
-            mPlaySound(sounds[i % 5]());
+            mPlaySound(kShippedSounds[i % 5]());
         const qint64 ms = finishTimed("finishing after a burst");
         QVERIFY2(ms >= 0 && ms < 500, qPrintable(QString::number(ms)));
     }

@@ -123,8 +123,7 @@ struct Playback {
 struct Player {
     QByteArray name; // the file's, for the server's list of streams
     bool playable = false;
-    pa_sample_spec format{};
-    QByteArray samples;
+    Wave wave;
     bool waiting = false; // asked for while there is no connection yet
     std::unique_ptr<Playback> playback;
 };
@@ -266,12 +265,7 @@ private:
                 return *player.second;
         auto player = std::make_unique<Player>();
         player->name = path.section(QLatin1Char('/'), -1).toUtf8();
-        Wave wave;
-        if (parseWave(bytes, wave)) {
-            player->playable = true;
-            player->format = wave.format;
-            player->samples = wave.samples;
-        }
+        player->playable = parseWave(bytes, player->wave);
         m_players.emplace_back(path, std::move(player));
         return *m_players.back().second;
     }
@@ -315,8 +309,8 @@ private:
         letGo(player.playback);
         // Channels beyond the usual layouts play as auxiliary channels.
         pa_channel_map map;
-        pa_channel_map_init_extend(&map, player.format.channels, PA_CHANNEL_MAP_DEFAULT);
-        pa_stream* stream = pa_stream_new(m_context, player.name.constData(), &player.format, &map);
+        pa_channel_map_init_extend(&map, player.wave.format.channels, PA_CHANNEL_MAP_DEFAULT);
+        pa_stream* stream = pa_stream_new(m_context, player.name.constData(), &player.wave.format, &map);
         if (!stream)
             return;
         auto playback = std::make_unique<Playback>();
@@ -330,7 +324,8 @@ private:
         // drained, right after its last byte is written.
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(qMax(pa_usec_to_bytes(kLatencyUsec, &player.format), pa_frame_size(&player.format)));
+        const pa_sample_spec& format = player.wave.format;
+        attr.tlength = uint32_t(qMax(pa_usec_to_bytes(kLatencyUsec, &format), pa_frame_size(&format)));
         attr.prebuf = uint32_t(-1);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
@@ -378,7 +373,7 @@ private:
     static void streamWants(pa_stream* stream, size_t bytes, void* data)
     {
         auto* playback = static_cast<Playback*>(data);
-        const QByteArray& samples = playback->player->samples;
+        const QByteArray& samples = playback->player->wave.samples;
         const qsizetype left = samples.size() - playback->written;
         const qsizetype now = qMin(left, qsizetype(bytes));
         if (now > 0) {
